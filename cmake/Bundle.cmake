@@ -1,0 +1,22 @@
+# The plug-in bundle: "ZYQ Lumenta.vst3/Contents/x86_64-linux/ZYQ Lumenta.so", exporting only
+# GetPluginFactory, ModuleEntry and ModuleExit.
+if(TARGET zyq_effect AND TARGET zyq_effect_dsp AND TARGET zyq_vst3)
+  set(ZYQ_BUNDLE_DIR "${CMAKE_BINARY_DIR}/ZYQ Lumenta.vst3")
+  add_library(zyq_module MODULE vst3/ModuleExports.cpp)
+  zyq_warnings(zyq_module)
+  target_include_directories(zyq_module PRIVATE ${PROJECT_SOURCE_DIR})
+  set(ZYQ_MODULE_LIBS zyq_effect zyq_effect_dsp zyq_vst3)
+  foreach(lib zyq_presets zyq_gui_product zyq_gui_editor zyq_gui_adapters zyq_gui_engine zyq_vstgui
+              zyq_update zyq_presetbar zyq_platform)
+    if(TARGET ${lib})
+      list(APPEND ZYQ_MODULE_LIBS ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(zyq_module PRIVATE -Wl,--start-group ${ZYQ_MODULE_LIBS} -Wl,--end-group vst3sdk)
+  target_link_options(zyq_module PRIVATE
+    -Wl,--version-script=${PROJECT_SOURCE_DIR}/vst3/exports.map -Wl,--no-undefined)
+  set_target_properties(zyq_module PROPERTIES
+    PREFIX "" OUTPUT_NAME "ZYQ Lumenta" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY "${ZYQ_BUNDLE_DIR}/Contents/x86_64-linux"
+    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/vst3/exports.map)
+endif()

@@ -1,0 +1,11 @@
+// Effect core: the process-wide plug-in factory with the processor and controller classes.
+#pragma once
+
+#include "pluginterfaces/base/ipluginbase.h"
+
+namespace ZYQsonics {
+
+// The one factory of the process, with one reference for the caller.
+Steinberg::IPluginFactory* getPluginFactory();
+
+}  // namespace ZYQsonics

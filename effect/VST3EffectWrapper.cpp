@@ -1,0 +1,487 @@
+#include "effect/VST3EffectWrapper.h"
+
+#include "effect/ClassIds.h"
+#include "effect/FlushDenormals.h"
+#include "effect/ProductTables.h"
+
+#include "base/source/fstreamer.h"
+#include "pluginterfaces/base/ibstream.h"
+#include "pluginterfaces/vst/ivstmessage.h"
+#include "pluginterfaces/vst/ivstparameterchanges.h"
+#include "pluginterfaces/vst/vstspeaker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace ZYQsonics {
+
+namespace {
+
+constexpr char kInitBlockTag[] = "_cinit_";
+constexpr uint32_t kInitBlockTagLength = 7;
+constexpr uint32_t kInitBlockHeaderSize = 10;
+constexpr uint32_t kInitBlockEntrySize = 8;
+constexpr double kHeartbeatStep = 0.001;
+
+double clampUnit(double value)
+{
+    return std::min(1.0, std::max(0.0, value));
+}
+
+int32_t bypassFromValue(double value)
+{
+    return static_cast<int32_t>(clampUnit(value) + 0.5);
+}
+
+int32_t readLittleEndianInt32(const uint8_t* bytes)
+{
+    uint32_t v = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+    int32_t result;
+    std::memcpy(&result, &v, sizeof(result));
+    return result;
+}
+
+float readLittleEndianFloat(const uint8_t* bytes)
+{
+    int32_t bits = readLittleEndianInt32(bytes);
+    float result;
+    std::memcpy(&result, &bits, sizeof(result));
+    return result;
+}
+
+template <typename Sample>
+Sample** busChannels(const AudioBusBuffers& bus);
+template <>
+float** busChannels<float>(const AudioBusBuffers& bus)
+{
+    return bus.channelBuffers32;
+}
+template <>
+double** busChannels<double>(const AudioBusBuffers& bus)
+{
+    return bus.channelBuffers64;
+}
+
+int32_t speakerCount(SpeakerArrangement arrangement)
+{
+    return static_cast<int32_t>(__builtin_popcountll(arrangement));
+}
+
+}  // namespace
+
+ZYQVST3EffectWrapper::ZYQVST3EffectWrapper()
+{
+    setControllerClass(kControllerClassId);
+    for (auto& value : parameterMirror)
+        value.store(-1.0, std::memory_order_relaxed);
+    dsp = createAudioProcessor();
+    master = new ZYQVST3MasterAudioEffect(this);
+    if (dsp) {
+        dsp->master = master;
+        extraChannels.prepare(dsp->getLatencySamples());
+    }
+    notReady = false;
+}
+
+ZYQVST3EffectWrapper::~ZYQVST3EffectWrapper()
+{
+    notReady = true;
+    delete dsp;
+    delete master;
+}
+
+FUnknown* ZYQVST3EffectWrapper::createInstance(void*)
+{
+    return static_cast<IAudioProcessor*>(new ZYQVST3EffectWrapper());
+}
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::initialize(FUnknown* context)
+{
+    tresult result = AudioEffectBase::initialize(context);
+    master->setProcessContext(nullptr);
+    if (result != kResultOk)
+        return kResultFalse;
+    addAudioInput(STR16("AudioInput"), SpeakerArr::kStereo);
+    addAudioOutput(STR16("AudioOutput"), SpeakerArr::kStereo);
+    clearChannelTables();
+    return kResultOk;
+}
+
+void ZYQVST3EffectWrapper::clearChannelTables()
+{
+    std::fill(std::begin(inputs32), std::end(inputs32), nullptr);
+    std::fill(std::begin(outputs32), std::end(outputs32), nullptr);
+    std::fill(std::begin(inputs64), std::end(inputs64), nullptr);
+    std::fill(std::begin(outputs64), std::end(outputs64), nullptr);
+}
+
+void ZYQVST3EffectWrapper::prepareExtraChannels()
+{
+    extraChannels.prepare(dsp ? dsp->getLatencySamples() : 0);
+}
+
+// ---- bus arrangements and processing set-up ----
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
+                                                            SpeakerArrangement* outputs, int32 numOuts)
+{
+    // Everything is checked before anything changes, so a refusal leaves the current layout.
+    if (numIns != 1 || numOuts != 1 || !inputs || !outputs)
+        return kResultFalse;
+    int32_t ins = speakerCount(inputs[0]);
+    int32_t outs = speakerCount(outputs[0]);
+    if (ins < 1 || outs < 1 || ins > kMaxChannels || outs > kMaxChannels)
+        return kResultFalse;
+    bool sameLayout = inputs[0] == outputs[0];
+    bool monoToStereo = ins == 1 && outs == 2;
+    if (!sameLayout && !monoToStereo)
+        return kResultFalse;
+    AudioBus* inputBus = getAudioInput(0);
+    AudioBus* outputBus = getAudioOutput(0);
+    if (!inputBus || !outputBus)
+        return kResultFalse;
+
+    inputBus->setArrangement(inputs[0]);
+    outputBus->setArrangement(outputs[0]);
+    inputChannels = ins;
+    outputChannels = outs;
+    clearChannelTables();
+    return kResultOk;
+}
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::canProcessSampleSize(int32 symbolicSampleSize)
+{
+    if (!dsp)
+        return kResultFalse;
+    if (symbolicSampleSize == kSample32)
+        return dsp->canProcess32() ? kResultOk : kResultFalse;
+    if (symbolicSampleSize == kSample64)
+        return dsp->canProcess64() ? kResultOk : kResultFalse;
+    return kResultFalse;
+}
+
+uint32 PLUGIN_API ZYQVST3EffectWrapper::getLatencySamples()
+{
+    return dsp ? static_cast<uint32>(std::max(0, dsp->getLatencySamples())) : 0;
+}
+
+uint32 PLUGIN_API ZYQVST3EffectWrapper::getTailSamples()
+{
+    if (!dsp)
+        return 0;
+    int32_t tail = dsp->getTailSamples();
+    return tail < 0 ? kInfiniteTail : static_cast<uint32>(tail);
+}
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::setupProcessing(ProcessSetup& setup)
+{
+    master->setProcessContext(nullptr);
+    bool rateAccepted = true;
+    if (dsp) {
+        applyQueuedChanges();
+        rateAccepted = dsp->setSampleRate(setup.sampleRate);
+        dsp->reset();
+    }
+    clearChannelTables();
+    prepareExtraChannels();
+    processSetup.processMode = setup.processMode;
+    processSetup.maxSamplesPerBlock = setup.maxSamplesPerBlock;
+    processSetup.sampleRate = setup.sampleRate;
+    if (canProcessSampleSize(setup.symbolicSampleSize) != kResultOk)
+        return kResultFalse;
+    processSetup.symbolicSampleSize = setup.symbolicSampleSize;
+    return rateAccepted ? kResultOk : kResultFalse;
+}
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::setActive(TBool state)
+{
+    master->setProcessContext(nullptr);
+    if (state && dsp) {
+        applyQueuedChanges();
+        dsp->reset();
+    }
+    clearChannelTables();
+    extraChannels.clear();
+    return kResultOk;
+}
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::setProcessing(TBool state)
+{
+    master->setProcessContext(nullptr);
+    processingOn.store(false, std::memory_order_release);
+    // Changes queued for the audio thread are applied here once it has stopped.
+    applyQueuedChanges();
+    if (state && dsp)
+        dsp->reset();
+    processingOn.store(state != 0, std::memory_order_release);
+    return kResultOk;
+}
+
+// ---- the audio block ----
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::process(ProcessData& data)
+{
+    if (notReady)
+        return kResultOk;
+    FlushDenormals flush;
+    applyQueuedChanges();
+    if (data.inputParameterChanges)
+        applyParameterChanges(data.inputParameterChanges);
+    if (data.numInputs >= 1 && data.numOutputs >= 1 && data.inputs && data.outputs)
+        processAudio(data);
+    return kResultOk;
+}
+
+void ZYQVST3EffectWrapper::applyQueuedChanges()
+{
+    if (!dsp)
+        return;
+    handover.drain([this](const ParameterHandover::Change& change) { dsp->setParameter(change.id, change.value); });
+}
+
+void ZYQVST3EffectWrapper::applyParameterChanges(IParameterChanges* changes)
+{
+    int32 count = changes->getParameterCount();
+    for (int32 i = 0; i < count; ++i) {
+        IParamValueQueue* queue = changes->getParameterData(i);
+        if (!queue)
+            continue;
+        int32 points = queue->getPointCount();
+        int32 offset = 0;
+        ParamValue value = 0.0;
+        if (points <= 0 || queue->getPoint(points - 1, offset, value) != kResultOk || !std::isfinite(value))
+            continue;
+        ParamID id = queue->getParameterId();
+        if (id == kBypassParamId)
+            bypass.store(bypassFromValue(value), std::memory_order_relaxed);
+        if (id < static_cast<ParamID>(kParamCount)) {
+            value = clampUnit(value);
+            parameterMirror[id].store(value, std::memory_order_relaxed);
+        }
+        if (dsp)
+            dsp->setParameter(static_cast<int32_t>(id), value);
+    }
+}
+
+template <typename Sample>
+bool ZYQVST3EffectWrapper::fillChannelTables(ProcessData& data, Sample** in, Sample** out)
+{
+    const AudioBusBuffers& inputBus = data.inputs[0];
+    const AudioBusBuffers& outputBus = data.outputs[0];
+    Sample** inputBuffers = busChannels<Sample>(inputBus);
+    Sample** outputBuffers = busChannels<Sample>(outputBus);
+    int32_t ins = std::min<int32_t>(inputChannels, inputBus.numChannels);
+    int32_t outs = std::min<int32_t>(outputChannels, outputBus.numChannels);
+    if (!inputBuffers || !outputBuffers || ins < 1 || outs < 1)
+        return false;
+    std::fill(in, in + kMaxChannels, nullptr);
+    std::fill(out, out + kMaxChannels, nullptr);
+    for (int32_t ch = 0; ch < ins; ++ch) {
+        if (!inputBuffers[ch])
+            return false;
+        in[ch] = inputBuffers[ch];
+    }
+    for (int32_t ch = 0; ch < outs; ++ch) {
+        if (!outputBuffers[ch])
+            return false;
+        out[ch] = outputBuffers[ch];
+    }
+    if (inputChannels == 1 && outputChannels == 2)
+        in[1] = in[0];
+    return true;
+}
+
+void ZYQVST3EffectWrapper::processAudio(ProcessData& data)
+{
+    master->setProcessContext(data.processContext);
+    data.outputs[0].silenceFlags = 0;
+    if (!dsp || data.numSamples <= 0)
+        return;
+
+    bool bypassed = bypass.load(std::memory_order_relaxed) != 0;
+    int32_t shared = std::min<int32_t>(inputChannels, outputChannels);
+    if (data.symbolicSampleSize == kSample64) {
+        if (!fillChannelTables(data, inputs64, outputs64))
+            return;
+        if (bypassed)
+            dsp->bypass64(inputs64, outputs64, data.numSamples);
+        else
+            dsp->process64(inputs64, outputs64, data.numSamples);
+        extraChannels.process(inputs64, outputs64, 2, shared, data.numSamples);
+    } else {
+        if (!fillChannelTables(data, inputs32, outputs32))
+            return;
+        if (bypassed)
+            dsp->bypass32(inputs32, outputs32, data.numSamples);
+        else
+            dsp->process32(inputs32, outputs32, data.numSamples);
+        extraChannels.process(inputs32, outputs32, 2, shared, data.numSamples);
+    }
+    if (data.outputParameterChanges)
+        writeOutputValues(data.outputParameterChanges);
+}
+
+static void addOutputPoint(IParameterChanges* outputs, int32_t id, double value)
+{
+    int32 index = 0;
+    IParamValueQueue* queue = outputs->addParameterData(static_cast<ParamID>(id), index);
+    if (queue)
+        queue->addPoint(0, value, index);
+}
+
+void ZYQVST3EffectWrapper::writeOutputValues(IParameterChanges* outputs)
+{
+    for (int32_t id = 0; id < 50; ++id) {
+        if ((getParameterFlags(id) & kParamReadOnlyOutput) == 0)
+            continue;
+        double value = 0.0;
+        if (!dsp->getOutputParameter(id, &value))
+            continue;
+        if (!std::isfinite(value) || value < 0.0)
+            value = 0.0;
+        addOutputPoint(outputs, id, std::min(value, 1.0));
+    }
+    heartbeat += kHeartbeatStep;
+    if (heartbeat > 1.0)
+        heartbeat = 0.0;
+    addOutputPoint(outputs, kProcessingParamId, heartbeat);
+}
+
+// ---- state and messages ----
+
+bool ZYQVST3EffectWrapper::sendToDsp(const ParameterHandover::Change* changes, uint32_t count)
+{
+    if (!dsp)
+        return true;
+    if (dspIsLive())
+        return handover.push(changes, count);
+    for (uint32_t i = 0; i < count; ++i)
+        dsp->setParameter(changes[i].id, changes[i].value);
+    return true;
+}
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::getState(IBStream* stream)
+{
+    if (!stream)
+        return kResultFalse;
+    IBStreamer streamer(stream, kLittleEndian);
+    for (const auto& value : parameterMirror) {
+        if (!streamer.writeDouble(value.load(std::memory_order_relaxed)))
+            return kResultFalse;
+    }
+    if (!streamer.writeDouble(static_cast<double>(bypass.load(std::memory_order_relaxed))))
+        return kResultFalse;
+    return kResultOk;
+}
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::setState(IBStream* stream)
+{
+    if (!stream)
+        return kResultFalse;
+    IBStreamer streamer(stream, kLittleEndian);
+    double values[kParamCount];
+    bool complete = true;
+    for (double& value : values)
+        complete = complete && streamer.readDouble(value);
+    double bypassValue = 0.0;
+    if (complete && !streamer.readDouble(bypassValue))
+        bypassValue = 0.0;
+
+    const ParameterHandover::Change bulkBegin{kPresetInParamId, 1.0};
+    const ParameterHandover::Change bulkEnd{kPresetOutParamId, 1.0};
+    if (!complete || !std::isfinite(bypassValue)) {
+        // A short or malformed state changes nothing but still closes the bulk change it opened.
+        const ParameterHandover::Change bracket[] = {bulkBegin, bulkEnd};
+        sendToDsp(bracket, 2);
+        return kResultFalse;
+    }
+
+    ParameterHandover::Change changes[kParamCount + 3];
+    uint32_t count = 0;
+    changes[count++] = bulkBegin;
+    for (int32_t i = 0; i < kParamCount; ++i) {
+        if (values[i] >= 0.0 && values[i] <= 1.0)
+            changes[count++] = {i, values[i]};
+    }
+    changes[count++] = {kBypassParamId, clampUnit(bypassValue)};
+    changes[count++] = bulkEnd;
+    if (!sendToDsp(changes, count))
+        return kResultFalse;
+
+    for (int32_t i = 0; i < kParamCount; ++i)
+        parameterMirror[i].store(values[i], std::memory_order_relaxed);
+    bypass.store(bypassFromValue(bypassValue), std::memory_order_relaxed);
+    return kResultOk;
+}
+
+tresult ZYQVST3EffectWrapper::receiveInitBlock(const uint8_t* data, uint32_t size)
+{
+    if (size < kInitBlockHeaderSize)
+        return kResultFalse;
+    uint32_t count = data[9];
+    if (count == 0 || size < kInitBlockHeaderSize + kInitBlockEntrySize * count)
+        return kResultFalse;
+    if (!dsp)
+        return kResultOk;
+
+    ParameterHandover::Change changes[256];
+    uint32_t used = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* entry = data + kInitBlockHeaderSize + kInitBlockEntrySize * i;
+        int32_t id = readLittleEndianInt32(entry);
+        double value = readLittleEndianFloat(entry + 4);
+        if (!std::isfinite(value))
+            continue;
+        if (id >= 0 && id < kParamCount)
+            value = clampUnit(value);
+        changes[used++] = {id, value};
+    }
+    if (!sendToDsp(changes, used))
+        return kResultFalse;
+    // The processor state follows the controller's values, so a fresh instance saved before
+    // anyone touches it restores from its processor state alone.
+    for (uint32_t i = 0; i < used; ++i) {
+        if (changes[i].id >= 0 && changes[i].id < kParamCount)
+            parameterMirror[changes[i].id].store(changes[i].value, std::memory_order_relaxed);
+    }
+    return kResultOk;
+}
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::notify(IMessage* message)
+{
+    if (!message)
+        return kInvalidArgument;
+    if (std::strcmp(message->getMessageID(), "CntToProc") == 0) {
+        const void* data = nullptr;
+        uint32 size = 0;
+        IAttributeList* attributes = message->getAttributes();
+        if (attributes && attributes->getBinary("MyCntData", data, size) == kResultOk) {
+            const auto* bytes = static_cast<const uint8_t*>(data);
+            if (bytes && size >= kInitBlockTagLength && std::memcmp(bytes, kInitBlockTag, kInitBlockTagLength) == 0)
+                return receiveInitBlock(bytes, size);
+            // Free data: this product's DSP only acknowledges it and keeps no state from it.
+            if (dsp && dsp->receiveControllerData(data, static_cast<int32_t>(size)))
+                return kResultOk;
+            return kResultFalse;
+        }
+    }
+    return AudioEffectBase::notify(message);
+}
+
+bool ZYQVST3EffectWrapper::sendData(const char* messageId, const void* data, int32_t size)
+{
+    IPtr<IMessage> message = owned(allocateMessage());
+    if (!message)
+        return false;
+    message->setMessageID(messageId);
+    message->getAttributes()->setBinary("MyProcData", data, static_cast<uint32>(size));
+    sendMessage(message);
+    return true;
+}
+
+}  // namespace ZYQsonics

@@ -1,0 +1,80 @@
+// Effect core: the VST 3 audio processor component. It knows nothing of equalising: it turns
+// host calls into plain calls on the product DSP, keeps the processor state and reports outputs.
+#pragma once
+
+#include "effect/BaseAudioProcessor.h"
+#include "effect/ChannelDelay.h"
+#include "effect/ParameterHandover.h"
+#include "effect/ParameterIds.h"
+#include "effect/VST3MasterAudioEffect.h"
+#include "vst3/AudioEffectBase.h"
+
+#include <atomic>
+
+namespace ZYQsonics {
+
+class ZYQVST3EffectWrapper : public AudioEffectBase {
+public:
+    ZYQVST3EffectWrapper();
+    ~ZYQVST3EffectWrapper() override;
+
+    static Steinberg::FUnknown* createInstance(void* context);
+
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
+    Steinberg::tresult PLUGIN_API notify(Steinberg::Vst::IMessage* message) override;
+    Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) override;
+    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* stream) override;
+    Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* stream) override;
+    Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs,
+                                                     Steinberg::int32 numIns,
+                                                     Steinberg::Vst::SpeakerArrangement* outputs,
+                                                     Steinberg::int32 numOuts) override;
+    Steinberg::tresult PLUGIN_API canProcessSampleSize(Steinberg::int32 symbolicSampleSize) override;
+    Steinberg::uint32 PLUGIN_API getLatencySamples() override;
+    Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) override;
+    Steinberg::tresult PLUGIN_API setProcessing(Steinberg::TBool state) override;
+    Steinberg::tresult PLUGIN_API process(Steinberg::Vst::ProcessData& data) override;
+    Steinberg::uint32 PLUGIN_API getTailSamples() override;
+
+    // Sends bytes to the connected controller as a message with data attribute "MyProcData".
+    bool sendData(const char* messageId, const void* data, int32_t size);
+
+    int32_t inputChannelCount() const { return inputChannels; }
+    int32_t outputChannelCount() const { return outputChannels; }
+    double mirroredValue(int32_t id) const { return parameterMirror[id].load(std::memory_order_relaxed); }
+    int32_t bypassState() const { return bypass.load(std::memory_order_relaxed); }
+    double heartbeatValue() const { return heartbeat; }
+
+private:
+    bool dspIsLive() const { return processingOn.load(std::memory_order_acquire); }
+    // Hands changes to the DSP: at once while processing is off, else at the start of the next block.
+    bool sendToDsp(const ParameterHandover::Change* changes, uint32_t count);
+    void applyQueuedChanges();
+    void applyParameterChanges(Steinberg::Vst::IParameterChanges* changes);
+    void processAudio(Steinberg::Vst::ProcessData& data);
+    template <typename Sample>
+    bool fillChannelTables(Steinberg::Vst::ProcessData& data, Sample** in, Sample** out);
+    void writeOutputValues(Steinberg::Vst::IParameterChanges* outputs);
+    void clearChannelTables();
+    void prepareExtraChannels();
+    Steinberg::tresult receiveInitBlock(const uint8_t* data, uint32_t size);
+
+    std::atomic<bool> notReady{true};
+    std::atomic<double> parameterMirror[kParamCount];
+    ZYQBaseAudioProcessor* dsp = nullptr;
+    ZYQVST3MasterAudioEffect* master = nullptr;
+    std::atomic<int32_t> bypass{0};
+    double heartbeat = 0.0;
+    int32_t inputChannels = 1;
+    int32_t outputChannels = 1;
+    float* inputs32[kMaxChannels] = {};
+    float* outputs32[kMaxChannels] = {};
+    double* inputs64[kMaxChannels] = {};
+    double* outputs64[kMaxChannels] = {};
+
+    std::atomic<bool> processingOn{false};
+    ParameterHandover handover;
+    ChannelDelay extraChannels;
+};
+
+}  // namespace ZYQsonics

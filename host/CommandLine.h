@@ -1,0 +1,24 @@
+// Host: the lumenta-host command line.
+#pragma once
+
+#include "host/Render.h"
+
+#include <string>
+#include <vector>
+
+namespace ZYQsonics::Host {
+
+enum class Command { Info, Render };
+
+struct CommandLine {
+    Command command = Command::Info;
+    std::string bundle;
+    RenderOptions render;
+};
+
+// False with a message for anything that is not a valid command line.
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace ZYQsonics::Host

@@ -1,0 +1,31 @@
+// Host: renders an audio file through the plug-in's processor.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ZYQsonics::Host {
+
+struct RenderOptions {
+    std::string bundle;
+    std::string inputPath;
+    std::string outputPath;
+    std::vector<std::pair<unsigned, double>> parameters;  // id, normalised value; first block
+    bool bypass = false;
+    int blockFrames = 512;
+    bool doublePrecision = false;
+};
+
+struct RenderSummary {
+    unsigned latencySamples = 0;
+    double meter = 0.0;
+    double sampleRate = 0.0;
+    int blocks = 0;
+};
+
+// The output has the input's length: the plug-in's latency is compensated by running that many
+// frames of silence after the input and dropping as many frames from the start of the output.
+bool render(const RenderOptions& options, RenderSummary& summary, std::string& error);
+
+}  // namespace ZYQsonics::Host

@@ -1,0 +1,58 @@
+// lumenta-host: loads the plug-in bundle and runs it from the command line.
+#include "host/CommandLine.h"
+#include "host/Info.h"
+#include "host/Render.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+using namespace ZYQsonics::Host;
+
+namespace {
+
+constexpr int kExitFailure = 2;
+
+int fail(const std::string& message)
+{
+    std::cerr << "lumenta-host: " << message << "\n";
+    return kExitFailure;
+}
+
+int runInfo(const CommandLine& commandLine)
+{
+    nlohmann::ordered_json info;
+    std::string error;
+    if (!describeBundle(commandLine.bundle, info, error))
+        return fail(error);
+    std::cout << info.dump(2) << "\n";
+    return 0;
+}
+
+int runRender(const CommandLine& commandLine)
+{
+    RenderSummary summary;
+    std::string error;
+    if (!render(commandLine.render, summary, error))
+        return fail(error);
+    nlohmann::ordered_json json = {{"latencySamples", summary.latencySamples},
+                                   {"meter", summary.meter},
+                                   {"sampleRate", summary.sampleRate},
+                                   {"blocks", summary.blocks}};
+    std::cout << json.dump() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine commandLine;
+    std::string error;
+    if (!parseCommandLine(args, commandLine, error)) {
+        std::cerr << "lumenta-host: " << error << "\n" << kUsage;
+        return kExitFailure;
+    }
+    return commandLine.command == Command::Info ? runInfo(commandLine) : runRender(commandLine);
+}
