@@ -1,0 +1,188 @@
+#include "host/AudioFile.h"
+#include "host/Info.h"
+#include "host/Render.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace ZYQsonics::Host;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("lumenta-render-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    // A 1 kHz sine with a little 80 Hz under it, on every channel.
+    std::string writeInput(int channels, double rate, size_t frames = 24000)
+    {
+        AudioBuffer buffer;
+        buffer.sampleRate = rate;
+        buffer.channels.assign(static_cast<size_t>(channels), std::vector<double>(frames));
+        for (size_t i = 0; i < frames; ++i) {
+            double t = static_cast<double>(i) / rate;
+            double v = 0.3 * std::sin(2 * M_PI * 1000 * t) + 0.1 * std::sin(2 * M_PI * 80 * t);
+            for (auto& channel : buffer.channels)
+                channel[i] = v;
+        }
+        std::string file = path("in.wav");
+        std::string error;
+        EXPECT_TRUE(writeAudioFile(file, buffer, true, error)) << error;
+        return file;
+    }
+
+    RenderOptions options(const std::string& input)
+    {
+        RenderOptions o;
+        o.bundle = ZYQ_BUNDLE_PATH;
+        o.inputPath = input;
+        o.outputPath = path("out.wav");
+        return o;
+    }
+
+    AudioBuffer readOutput()
+    {
+        AudioBuffer buffer;
+        std::string error;
+        EXPECT_TRUE(readAudioFile(path("out.wav"), buffer, error)) << error;
+        return buffer;
+    }
+
+    fs::path folder;
+};
+
+double largestDifference(const AudioBuffer& a, const AudioBuffer& b, size_t channelOfA, size_t channelOfB,
+                         size_t skip)
+{
+    double worst = 0.0;
+    for (size_t i = skip; i < a.frameCount(); ++i)
+        worst = std::max(worst, std::abs(a.channels[channelOfA][i] - b.channels[channelOfB][i]));
+    return worst;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, BundleDescribesItsProcessorClass)
+{
+    nlohmann::ordered_json info;
+    std::string error;
+    ASSERT_TRUE(describeBundle(ZYQ_BUNDLE_PATH, info, error)) << error;
+    ASSERT_GE(info["classes"].size(), 1u);
+    const auto& processor = info["classes"][0];
+    EXPECT_EQ(processor["name"], "ZYQ Lumenta");
+    EXPECT_EQ(processor["category"], "Audio Module Class");
+    EXPECT_EQ(processor["subCategories"], "Fx|EQ");
+    EXPECT_EQ(processor["classFlags"], 1);
+    EXPECT_EQ(processor["version"], "1.9.0");
+    EXPECT_EQ(processor["sdkVersion"], "VST 3.7.14");
+}
+
+TEST_F(RenderTest, FlatSettingsKeepTheSignalInEveryFormat)
+{
+    struct Case {
+        int channels;
+        double rate;
+        bool doublePrecision;
+        int block;
+        unsigned latency;
+    } cases[] = {
+        {2, 48000, false, 512, 48}, {1, 48000, false, 512, 48}, {2, 44100, true, 100, 46},
+        {1, 96000, true, 512, 64},  {2, 192000, false, 37, 96},
+    };
+    for (const Case& c : cases) {
+        std::string input = writeInput(c.channels, c.rate);
+        RenderOptions o = options(input);
+        o.doublePrecision = c.doublePrecision;
+        o.blockFrames = c.block;
+        // The default factory settings are flat: every band at 0 dB, low cut off.
+        RenderSummary summary;
+        std::string error;
+        ASSERT_TRUE(render(o, summary, error)) << error;
+        EXPECT_EQ(summary.latencySamples, c.latency) << c.rate;
+        EXPECT_EQ(summary.sampleRate, c.rate);
+
+        AudioBuffer in, out = readOutput();
+        ASSERT_TRUE(readAudioFile(input, in, error));
+        ASSERT_EQ(out.channelCount(), 2);
+        ASSERT_EQ(out.frameCount(), in.frameCount());
+        // The filters glide from their reset state for 50 ms; compare after that.
+        size_t settle = static_cast<size_t>(c.rate * 0.1);
+        for (size_t ch = 0; ch < 2; ++ch)
+            EXPECT_LT(largestDifference(out, in, ch, std::min<size_t>(ch, in.channels.size() - 1), settle), 0.01)
+                << c.channels << " channels at " << c.rate << " Hz, channel " << ch;
+    }
+}
+
+TEST_F(RenderTest, BypassIsTheInputExactly)
+{
+    std::string input = writeInput(2, 48000);
+    RenderOptions o = options(input);
+    o.bypass = true;
+    o.doublePrecision = true;
+    o.parameters = {{23, 1.0}};  // a big mid boost that the bypass must not let through
+    RenderSummary summary;
+    std::string error;
+    ASSERT_TRUE(render(o, summary, error)) << error;
+    AudioBuffer in, out = readOutput();
+    ASSERT_TRUE(readAudioFile(input, in, error));
+    EXPECT_EQ(largestDifference(out, in, 0, 0, 0), 0.0);
+    EXPECT_EQ(largestDifference(out, in, 1, 1, 0), 0.0);
+}
+
+TEST_F(RenderTest, ParametersChangeTheSound)
+{
+    std::string input = writeInput(2, 48000);
+    RenderOptions o = options(input);
+    o.parameters = {{6, 0.35}};  // output level -6 dB
+    RenderSummary summary;
+    std::string error;
+    ASSERT_TRUE(render(o, summary, error)) << error;
+    AudioBuffer in, out = readOutput();
+    ASSERT_TRUE(readAudioFile(input, in, error));
+    double peakIn = 0, peakOut = 0;
+    for (size_t i = in.frameCount() / 2; i < in.frameCount(); ++i) {
+        peakIn = std::max(peakIn, std::abs(in.channels[0][i]));
+        peakOut = std::max(peakOut, std::abs(out.channels[0][i]));
+    }
+    EXPECT_NEAR(20 * std::log10(peakOut / peakIn), -6.0, 0.1);
+    EXPECT_GT(summary.meter, 0.0);
+}
+
+TEST_F(RenderTest, ProgramReportsBadInputWithExitCodeTwo)
+{
+    std::string input = writeInput(2, 48000, 4800);
+    const std::string host = std::string("\"") + ZYQ_HOST_PATH + "\"";
+    const std::string bundle = std::string("\"") + ZYQ_BUNDLE_PATH + "\"";
+    struct Case {
+        const char* name;
+        std::string arguments;
+        int exitCode;
+    } cases[] = {
+        {"good render", "render " + bundle + " " + input + " " + path("ok.wav"), 0},
+        {"no command", "", 2},
+        {"unknown command", "play " + bundle, 2},
+        {"missing bundle", "render /nonexistent.vst3 " + input + " " + path("x.wav"), 2},
+        {"unreadable input", "render " + bundle + " /nonexistent.wav " + path("x.wav"), 2},
+        {"value out of range", "render " + bundle + " " + input + " " + path("x.wav") + " --param 6=1.5", 2},
+        {"bad block", "render " + bundle + " " + input + " " + path("x.wav") + " --block 0", 2},
+        {"unwritable output", "render " + bundle + " " + input + " /nonexistent/dir/x.wav", 2},
+    };
+    for (const Case& c : cases) {
+        int status = std::system((host + " " + c.arguments + " >/dev/null 2>&1").c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.name;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.name;
+    }
+    EXPECT_FALSE(fs::exists(path("x.wav")));
+}
