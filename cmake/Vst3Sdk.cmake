@@ -29,6 +29,8 @@ add_library(vst3sdk STATIC
   ${VST3_SDK_ROOT}/public.sdk/source/vst/vstparameters.cpp
   ${VST3_SDK_ROOT}/public.sdk/source/vst/hosting/hostclasses.cpp
   ${VST3_SDK_ROOT}/public.sdk/source/vst/hosting/pluginterfacesupport.cpp
+  # Our definitions of the view interface ids, which these sources use but do not define.
+  ${PROJECT_SOURCE_DIR}/vst3/GuiInterfaceIds.cpp
 )
 target_include_directories(vst3sdk SYSTEM PUBLIC ${VST3_SDK_ROOT})
 target_compile_definitions(vst3sdk PUBLIC $<IF:$<CONFIG:Debug>,DEVELOPMENT=1,RELEASE=1>)

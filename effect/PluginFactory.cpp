@@ -2,6 +2,7 @@
 
 #include "effect/ClassIds.h"
 #include "effect/ProductInfo.h"
+#include "effect/VST3ControllerWrapper.h"
 #include "effect/VST3EffectWrapper.h"
 #include "vst3/ClassFactory.h"
 
@@ -23,10 +24,17 @@ PClassInfo2 processorClassInfo()
                        kSdkVersion);
 }
 
+PClassInfo2 controllerClassInfo()
+{
+    return PClassInfo2(kControllerClassId.toTUID(), PClassInfo::kManyInstances, kVstComponentControllerClass,
+                       kControllerName, 0, "", nullptr, kProductVersion, kSdkVersion);
+}
+
 ClassFactory* makeFactory()
 {
     auto* factory = new ClassFactory(PFactoryInfo(kVendorName, kVendorUrl, kVendorEmail, PFactoryInfo::kUnicode));
     factory->registerClass(processorClassInfo(), &ZYQVST3EffectWrapper::createInstance);
+    factory->registerClass(controllerClassInfo(), &ZYQVST3ControllerWrapper::createInstance);
     return factory;
 }
 

@@ -10,7 +10,7 @@ const char* const kUsage =
     "usage:\n"
     "  lumenta-host info   BUNDLE\n"
     "  lumenta-host render BUNDLE IN.wav OUT.wav [--param ID=VALUE]... [--bypass]\n"
-    "                      [--block FRAMES] [--double]\n";
+    "                      [--block FRAMES] [--double] [--state-in FILE] [--state-out FILE]\n";
 
 namespace {
 
@@ -71,6 +71,15 @@ bool parseRenderOption(const std::vector<std::string>& args, size_t& i, RenderOp
     } else if (option == "--param") {
         const std::string* value = needValue();
         return value && parseParameter(*value, options, error);
+    } else if (option == "--state-in" || option == "--state-out") {
+        const std::string* value = needValue();
+        if (!value)
+            return false;
+        if (value->empty()) {
+            error = option + " wants a file name";
+            return false;
+        }
+        (option == "--state-in" ? options.stateIn : options.stateOut) = *value;
     } else if (option == "--block") {
         const std::string* value = needValue();
         long frames = 0;

@@ -2,7 +2,9 @@
 
 #include "host/AudioFile.h"
 #include "host/PluginModule.h"
-#include "host/ProcessorSession.h"
+#include "host/OutputValueTimer.h"
+#include "host/PluginInstance.h"
+#include "host/StateFile.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -20,9 +22,10 @@ constexpr int kOutputChannels = 2;
 
 // Feeds the whole input (followed by latency frames of silence) through the session in blocks.
 template <typename Sample>
-void runBlocks(ProcessorSession& session, const AudioBuffer& input, AudioBuffer& output, int blockFrames,
+void runBlocks(PluginInstance& instance, const AudioBuffer& input, AudioBuffer& output, int blockFrames,
                size_t latency)
 {
+    OutputValueTimer timer(input.sampleRate);
     const size_t inChannels = static_cast<size_t>(input.channelCount());
     const size_t frames = input.frameCount();
     std::vector<std::vector<Sample>> inBlock(inChannels, std::vector<Sample>(static_cast<size_t>(blockFrames)));
@@ -42,7 +45,9 @@ void runBlocks(ProcessorSession& session, const AudioBuffer& input, AudioBuffer&
                 inBlock[ch][i] = frame < frames ? static_cast<Sample>(input.channels[ch][frame]) : Sample(0);
             }
         }
-        session.process(inPointers.data(), outPointers.data(), static_cast<int>(count));
+        instance.process(inPointers.data(), outPointers.data(), static_cast<int>(count));
+        if (timer.advance(static_cast<int>(count)) > 0)
+            instance.deliverOutputValues();
         for (size_t ch = 0; ch < kOutputChannels; ++ch) {
             for (size_t i = 0; i < count; ++i) {
                 size_t frame = start + i;
@@ -51,6 +56,35 @@ void runBlocks(ProcessorSession& session, const AudioBuffer& input, AudioBuffer&
             }
         }
     }
+}
+
+// Frees the dictionary when the render is done with it.
+struct Dictionary {
+    plist_t node = nullptr;
+    ~Dictionary()
+    {
+        if (node)
+            plist_free(node);
+    }
+};
+
+bool restoreState(PluginInstance& instance, const std::string& path, plist_t dictionary, std::string& error)
+{
+    AudioUnitStatus status = instance.classInfo().RestoreState(dictionary);
+    if (status == kAudioUnitNoErr)
+        return true;
+    error = "the plug-in refused the state in \"" + path + "\" (status " + std::to_string(status) + ")";
+    return false;
+}
+
+bool saveState(PluginInstance& instance, const std::string& path, std::string& error)
+{
+    Dictionary saved;
+    if (instance.classInfo().SaveState(saved.node) != kAudioUnitNoErr || !saved.node) {
+        error = "the plug-in gave no state to save";
+        return false;
+    }
+    return writeStateFile(path, saved.node, error);
 }
 
 }  // namespace
@@ -65,12 +99,16 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
                 " channels; mono or stereo input is supported";
         return false;
     }
+    // A state file that cannot be read stops the render before anything is loaded.
+    Dictionary stateIn;
+    if (!options.stateIn.empty() && !readStateFile(options.stateIn, stateIn.node, error))
+        return false;
     std::unique_ptr<PluginModule> module = PluginModule::load(options.bundle, error);
     if (!module)
         return false;
     IPtr<Vst::HostApplication> hostApplication = owned(new Vst::HostApplication());
-    ProcessorSession session(module->factory(), hostApplication);
-    if (!session.create(error))
+    PluginInstance instance(module->factory(), hostApplication);
+    if (!instance.create(error))
         return false;
     SessionSetup setup;
     setup.sampleRate = input.sampleRate;
@@ -78,29 +116,33 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
     setup.outputChannels = kOutputChannels;
     setup.maxBlockFrames = options.blockFrames;
     setup.doublePrecision = options.doublePrecision;
-    if (!session.start(setup, error))
+    if (!instance.start(setup, error))
+        return false;
+    if (stateIn.node && !restoreState(instance, options.stateIn, stateIn.node, error))
         return false;
 
     for (const auto& parameter : options.parameters)
-        session.queueParameter(parameter.first, parameter.second);
+        instance.setParameter(parameter.first, parameter.second);
     if (options.bypass)
-        session.queueParameter(kBypassId, 1.0);
+        instance.setParameter(kBypassId, 1.0);
 
     AudioBuffer output;
     output.sampleRate = input.sampleRate;
     output.channels.assign(kOutputChannels, std::vector<double>(input.frameCount(), 0.0));
-    size_t latency = session.latencySamples();
+    size_t latency = instance.latencySamples();
     if (options.doublePrecision)
-        runBlocks<double>(session, input, output, options.blockFrames, latency);
+        runBlocks<double>(instance, input, output, options.blockFrames, latency);
     else
-        runBlocks<float>(session, input, output, options.blockFrames, latency);
-    session.stop();
+        runBlocks<float>(instance, input, output, options.blockFrames, latency);
+    instance.stop();
+    if (!options.stateOut.empty() && !saveState(instance, options.stateOut, error))
+        return false;
 
     summary.latencySamples = static_cast<unsigned>(latency);
     summary.sampleRate = input.sampleRate;
-    summary.blocks = session.blockCount();
+    summary.blocks = instance.blockCount();
     summary.meter = 0.0;
-    session.outputValue(kMeterId, summary.meter);
+    instance.outputValue(kMeterId, summary.meter);
     return writeAudioFile(options.outputPath, output, options.doublePrecision, error);
 }
 

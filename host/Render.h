@@ -11,10 +11,12 @@ struct RenderOptions {
     std::string bundle;
     std::string inputPath;
     std::string outputPath;
-    std::vector<std::pair<unsigned, double>> parameters;  // id, normalised value; first block
+    std::vector<std::pair<unsigned, double>> parameters;  // id, normalised value: host automation before the first block
     bool bypass = false;
     int blockFrames = 512;
     bool doublePrecision = false;
+    std::string stateIn;   // class-info dictionary restored before the first block
+    std::string stateOut;  // class-info dictionary saved after the last block
 };
 
 struct RenderSummary {
@@ -24,6 +26,7 @@ struct RenderSummary {
     int blocks = 0;
 };
 
+// Processor and controller run together as the Audio Unit wrapper runs them.
 // The output has the input's length: the plug-in's latency is compensated by running that many
 // frames of silence after the input and dropping as many frames from the start of the output.
 bool render(const RenderOptions& options, RenderSummary& summary, std::string& error);

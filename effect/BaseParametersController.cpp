@@ -1,0 +1,41 @@
+#include "effect/BaseParametersController.h"
+
+#include "effect/ProductTables.h"
+
+std::atomic<int32_t> gControllerInstanceCount{0};
+
+namespace {
+std::atomic<ZYQBaseParametersController::SharedBitmapRelease> sharedBitmapRelease{nullptr};
+
+bool noControllerLeft()
+{
+    return gControllerInstanceCount.load() == 0;
+}
+}  // namespace
+
+ZYQBaseParametersController::ZYQBaseParametersController()
+{
+    gControllerInstanceCount.fetch_add(1);
+}
+
+ZYQBaseParametersController::~ZYQBaseParametersController()
+{
+    if (gControllerInstanceCount.fetch_sub(1) == 1)
+        releaseSharedBitmaps();
+}
+
+void ZYQBaseParametersController::getParamStringByValue(int32_t id, char* text, double value)
+{
+    getParameterDisplayText(id, text, value);
+}
+
+void ZYQBaseParametersController::releaseSharedBitmaps()
+{
+    if (SharedBitmapRelease release = sharedBitmapRelease.load())
+        release(&noControllerLeft);
+}
+
+void ZYQBaseParametersController::setSharedBitmapRelease(SharedBitmapRelease release)
+{
+    sharedBitmapRelease.store(release);
+}

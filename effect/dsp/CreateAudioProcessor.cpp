@@ -1,0 +1,6 @@
+#include "effect/BaseAudioProcessor.h"
+#include "effect/dsp/LumentaEffect.h"
+
+ZYQBaseAudioProcessor* createAudioProcessor() {
+    return new ZYQLumentaEffect();
+}

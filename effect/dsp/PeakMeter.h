@@ -1,0 +1,48 @@
+// Effect DSP: the output peak meter: a falling peak and the highest peak since the last read.
+#pragma once
+
+#include "effect/dsp/Stereo.h"
+
+#include <algorithm>
+#include <cstdint>
+
+class ZYQPeakMeter {
+public:
+    static constexpr float kFloor = 1e-5f;
+
+    void reset();
+    // Fall factor per sample for a rate: 26.8 dB per second at any rate.
+    static float fallFactor(double sampleRate);
+
+    // Meters one sample: the larger magnitude of the two channels, or the left one for mono.
+    // The peak takes the level when the level is larger; as the peak is a float, that is the
+    // larger of the two once the level is rounded to a float.
+    void tick(ZYQStereo sample, bool mono, float fall) {
+        const ZYQStereo magnitude = absolute(sample);
+        const double left = leftOf(magnitude);
+        const double right = rightOf(magnitude);
+        const double level = mono ? left : std::max(left, right);
+        mPeak = std::max(mPeak, static_cast<float>(level));
+        mHold = std::max(mHold, mPeak);
+        mPeak = mPeak * fall;
+        mPeak = mPeak < 0.01 ? 0.0f : mPeak;
+    }
+
+    void run(const ZYQStereo* samples, int32_t count, bool mono, float fall) {
+        ZYQPeakMeter meter = *this;  // a local copy stays in registers
+        for (int32_t i = 0; i < count; ++i) {
+            meter.tick(samples[i], mono, fall);
+        }
+        *this = meter;
+    }
+
+    // Half the held peak, clamped to 0..1; the hold starts again from the floor.
+    double read();
+
+    float peak() const { return mPeak; }
+    float hold() const { return mHold; }
+
+private:
+    float mPeak = kFloor;
+    float mHold = kFloor;
+};

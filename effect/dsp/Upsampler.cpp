@@ -1,0 +1,83 @@
+#include "effect/dsp/Upsampler.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr int32_t kCentre = 63;
+
+}  // namespace
+
+ZYQUpsampler::ZYQUpsampler() {
+    // Windowed half-band sinc: every tap at an even distance from the centre comes out zero.
+    mKernel[kCentre] = 0.9999999999999999;
+    for (int32_t k = 1; k <= kCentre; ++k) {
+        const double v = std::sin(k * kPi / 2.0) / (128.0 * std::sin(k * kPi / 127.0)) *
+                         (0.42 + 0.5 * std::cos(2.0 * kPi * k / 127.0) +
+                          0.08 * std::cos(4.0 * kPi * k / 127.0));
+        const double tap = std::fabs(v) < 1e-16 ? 0.0 : 2.0 * v;
+        mKernel[kCentre - k] = tap;
+        mKernel[kCentre + k] = tap;
+    }
+    mKernel[kTaps] = 0.0;
+    clear();
+}
+
+void ZYQUpsampler::clear() {
+    std::memset(static_cast<void*>(mHistory), 0, sizeof(mHistory));
+    mPosition = kSpan;
+}
+
+const ZYQStereo* ZYQUpsampler::append(const ZYQStereo* in, int32_t count) {
+    if (mPosition + count > kCapacity) {
+        std::memmove(static_cast<void*>(mHistory), mHistory + mPosition - kSpan,
+                     kSpan * sizeof(ZYQStereo));
+        mPosition = kSpan;
+    }
+    ZYQStereo* first = mHistory + mPosition;
+    for (int32_t i = 0; i < count; ++i) {
+        first[i] = in[i];
+    }
+    mPosition += count;
+    return first;
+}
+
+// e[n] = sum over j = 0..31 of h[2j] * (x[n - 64 + j] + x[n - 1 - j]), summed in j order;
+// o[n] = h[63] * x[n - 32]. Samples run in the inner loop so that the sums of a piece advance
+// side by side.
+void ZYQUpsampler::upsample(const ZYQStereo* in, ZYQStereo* out, int32_t count) {
+    for (int32_t start = 0; start < count; start += kMaxPiece) {
+        const int32_t n = count - start < kMaxPiece ? count - start : kMaxPiece;
+        const ZYQStereo* x = append(in + start, n);
+        ZYQStereo sums[kMaxPiece];
+        for (int32_t i = 0; i < n; ++i) {
+            sums[i] = stereo(0.0);
+        }
+        for (int32_t j = 0; j < kDelay; ++j) {
+            const ZYQStereo tap = stereo(mKernel[2 * j]);
+            const ZYQStereo* older = x - kSpan + j;
+            const ZYQStereo* newer = x - 1 - j;
+            for (int32_t i = 0; i < n; ++i) {
+                sums[i] = sums[i] + tap * (older[i] + newer[i]);
+            }
+        }
+        const ZYQStereo centre = stereo(mKernel[kCentre]);
+        ZYQStereo* o = out + 2 * start;
+        for (int32_t i = 0; i < n; ++i) {
+            o[2 * i] = sums[i];
+            o[2 * i + 1] = centre * x[i - kDelay];
+        }
+    }
+}
+
+void ZYQUpsampler::delay(const ZYQStereo* in, ZYQStereo* out, int32_t count) {
+    for (int32_t start = 0; start < count; start += kMaxPiece) {
+        const int32_t n = count - start < kMaxPiece ? count - start : kMaxPiece;
+        const ZYQStereo* x = append(in + start, n);
+        for (int32_t i = 0; i < n; ++i) {
+            out[start + i] = x[i - kDelay];
+        }
+    }
+}

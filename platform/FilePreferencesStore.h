@@ -1,0 +1,37 @@
+// Platform: a preferences store kept in one property-list file.
+//
+// Every synchronisation merges this process's pending changes into the file's current content
+// under an exclusive lock on a companion lock file (so two processes or two store objects on
+// one file never lose each other's keys), writes a temporary file in the same folder, flushes
+// it and renames it into place, so a crash or a full disk leaves the previous file whole.
+// A file that cannot be parsed reads as empty and is moved aside before the next write.
+#pragma once
+
+#include "platform/PreferencesStore.h"
+
+#include <map>
+#include <mutex>
+
+namespace ZYQsonics {
+
+class FilePreferencesStore : public PreferencesStore {
+public:
+    explicit FilePreferencesStore(std::string filePath);
+
+    std::optional<PreferenceValue> get(const std::string& key) override;
+    bool set(const std::string& key, const PreferenceValue& value) override;
+    bool remove(const std::string& key) override;
+    bool synchronize() override;
+
+    const std::string& filePath() const { return filePath_; }
+
+private:
+    bool synchronizeLocked();
+
+    const std::string filePath_;
+    std::mutex mutex_;
+    // Changes not yet written; an empty optional is a removal.
+    std::map<std::string, std::optional<PreferenceValue>> pending_;
+};
+
+}  // namespace ZYQsonics

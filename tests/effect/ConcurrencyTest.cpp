@@ -1,0 +1,82 @@
+// Host automation and state changes on the main thread while the audio thread processes: run
+// under ThreadSanitizer (the tsan preset) this proves the hand-over between the two is clean.
+#include "effect/VST3ControllerWrapper.h"
+#include "effect/VST3EffectWrapper.h"
+#include "host/ParameterChanges.h"
+
+#include "base/source/fstreamer.h"
+#include "public.sdk/source/common/memorystream.h"
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+#include "pluginterfaces/vst/vstspeaker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+TEST(ConcurrencyTest, MainThreadChangesWhileTheAudioThreadProcesses)
+{
+    IPtr<HostApplication> host = owned(new HostApplication());
+    auto* processor = new ZYQsonics::ZYQVST3EffectWrapper();
+    auto* controller = new ZYQsonics::ZYQVST3ControllerWrapper();
+    ASSERT_EQ(processor->initialize(host), kResultOk);
+    ASSERT_EQ(controller->initialize(host), kResultOk);
+    controller->connect(processor);
+    processor->connect(controller);
+    SpeakerArrangement stereo = SpeakerArr::kStereo;
+    processor->setBusArrangements(&stereo, 1, &stereo, 1);
+    ProcessSetup setup{kRealtime, kSample32, 64, 48000.0};
+    processor->setupProcessing(setup);
+    processor->setActive(true);
+    processor->setProcessing(true);
+
+    std::atomic<bool> running{true};
+    std::thread audio([&] {
+        std::vector<float> left(64), right(64);
+        float* channels[2] = {left.data(), right.data()};
+        AudioBusBuffers in, out;
+        in.numChannels = out.numChannels = 2;
+        in.channelBuffers32 = out.channelBuffers32 = channels;
+        ZYQsonics::Host::ParameterChanges inChanges, outChanges;
+        ProcessData data;
+        data.numSamples = 64;
+        data.numInputs = data.numOutputs = 1;
+        data.inputs = &in;
+        data.outputs = &out;
+        data.inputParameterChanges = &inChanges;
+        data.outputParameterChanges = &outChanges;
+        for (int block = 0; running; ++block) {
+            int32 index = 0;
+            inChanges.clear();
+            outChanges.clear();
+            inChanges.addParameterData(6, index)->addPoint(0, (block % 10) / 10.0, index);
+            processor->process(data);
+        }
+    });
+
+    for (int round = 0; round < 200; ++round) {
+        MemoryStream state;
+        IBStreamer streamer(&state, kLittleEndian);
+        for (int i = 0; i < 41; ++i)
+            streamer.writeDouble((round % 5) / 5.0);
+        state.seek(0, IBStream::kIBSeekSet, nullptr);
+        processor->setState(&state);
+        MemoryStream saved;
+        processor->getState(&saved);
+        controller->setParamNormalized(static_cast<ParamID>(round % 40), 0.5);
+        controller->setParameter(15, (round % 7) / 7.0);
+    }
+    running = false;
+    audio.join();
+
+    processor->setProcessing(false);
+    processor->setActive(false);
+    controller->terminate();
+    processor->terminate();
+    controller->release();
+    processor->release();
+}

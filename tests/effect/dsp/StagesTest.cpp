@@ -1,0 +1,207 @@
+// The stages around the filters: the up-sampling kernel, the look-ahead window and curve, the
+// stereo cascade of filter stages and the dither.
+#include "effect/dsp/Dither.h"
+#include "effect/dsp/LookAhead.h"
+#include "effect/dsp/SectionCascade.h"
+#include "effect/dsp/Upsampler.h"
+#include "effect/dsp/WindowedPeak.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+TEST(UpsamplerTest, KernelIsTheWindowedHalfBandSinc) {
+    ZYQUpsampler upsampler;
+    const double* h = upsampler.kernel();
+    EXPECT_EQ(h[63], std::nextafter(1.0, 0.0));
+    EXPECT_DOUBLE_EQ(h[62], 0.6310769357600265);
+    EXPECT_DOUBLE_EQ(h[64], 0.6310769357600265);
+    EXPECT_DOUBLE_EQ(h[0], -8.607638167440096e-7);
+    EXPECT_DOUBLE_EQ(h[126], -8.607638167440096e-7);
+    for (int k = 2; k <= 62; k += 2) {
+        EXPECT_EQ(h[63 - k], 0.0) << k;
+        EXPECT_EQ(h[63 + k], 0.0) << k;
+    }
+}
+
+TEST(UpsamplerTest, OddSamplesAreTheDelayedInputAndEvenOnesInterpolate) {
+    ZYQUpsampler upsampler;
+    std::vector<ZYQStereo> in(200), out(400);
+    for (size_t n = 0; n < in.size(); ++n) {
+        in[n] = stereo(std::sin(0.05 * n), std::cos(0.03 * n));
+    }
+    upsampler.upsample(in.data(), out.data(), 37);
+    upsampler.upsample(in.data() + 37, out.data() + 74, 163);
+    const double* h = upsampler.kernel();
+    for (size_t n = 70; n < in.size(); ++n) {
+        EXPECT_EQ(leftOf(out[2 * n + 1]), h[63] * leftOf(in[n - 32])) << n;
+        double even = 0.0;
+        for (int j = 0; j < 32; ++j) {
+            even += h[2 * j] * (leftOf(in[n - 64 + j]) + leftOf(in[n - 1 - j]));
+        }
+        EXPECT_EQ(leftOf(out[2 * n]), even) << n;
+        // Half a base sample before the delayed input, a smooth signal is interpolated (the
+        // kernel's even branch passes low frequencies about 0.8 % low).
+        EXPECT_NEAR(rightOf(out[2 * n]), std::cos(0.03 * (n - 32.5)), 0.01) << n;
+    }
+}
+
+TEST(LookAheadTest, WindowLengthAndShapePerRate) {
+    const struct {
+        double fs;
+        int32_t length;
+    } cases[] = {{44100, 29}, {48000, 33}, {88200, 59}, {96000, 65}, {192000, 129}, {400000, 267}};
+    for (const auto& c : cases) {
+        ZYQLookAhead lookAhead;
+        lookAhead.setUp(c.fs);
+        ASSERT_EQ(lookAhead.length(), c.length) << c.fs;
+        const int32_t D = lookAhead.delay();
+        const double* w = lookAhead.window();
+        EXPECT_EQ(w[D], 1.0);
+        for (int32_t k = 0; k < c.length; ++k) {
+            EXPECT_EQ(w[k], w[c.length - 1 - k]) << c.fs << " k " << k;
+            const double shape = 0.5 * std::cos(2 * 3.1415 * (k - D) / c.length) + 0.5;
+            if (k != D) {
+                EXPECT_DOUBLE_EQ(w[k], std::pow(shape, 0.7071)) << c.fs << " k " << k;
+            }
+            if (k > 0 && k <= D) {
+                EXPECT_GT(w[k], w[k - 1]);
+            }
+        }
+        EXPECT_EQ(lookAhead.writeIndex(), 1023);
+    }
+}
+
+TEST(LookAheadTest, StaticCurveMeetsTheCeilingAtTheKnee) {
+    const struct {
+        double peak;
+        double gain;
+    } cases[] = {{0.0, 1.0}, {0.5, 0.9625}, {1.0, 0.85}, {1.490526, 0.993807 / 1.490526}, {3.0, 0.993807 / 3}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(ZYQLookAhead::gainFor(c.peak), c.gain, 1e-12) << c.peak;
+        const ZYQStereo both = ZYQLookAhead::gainFor(stereo(c.peak));
+        EXPECT_EQ(leftOf(both), ZYQLookAhead::gainFor(c.peak)) << c.peak;
+    }
+    const double below = std::nextafter(ZYQLookAhead::kKnee, 0.0);
+    EXPECT_NEAR(below * ZYQLookAhead::gainFor(below), 0.993807, 1e-6);
+    EXPECT_NEAR(ZYQLookAhead::gainFor(below), 0.66675, 1e-5);
+}
+
+TEST(LookAheadTest, PeakIsTheLargestWeightedMagnitudeOfTheWindow) {
+    // The window's peak is compared against a plain scan of the window, on every vector unit.
+    ZYQLookAhead lookAhead;
+    lookAhead.setUp(96000);
+    const int32_t G = lookAhead.length();
+    const int32_t D = lookAhead.delay();
+    std::mt19937 generator(3);
+    std::uniform_real_distribution<double> level(-2.0, 2.0);
+    std::vector<ZYQStereo> in(3000), out(3000);
+    for (ZYQStereo& x : in) {
+        x = stereo(level(generator), level(generator));
+    }
+    for (size_t n = 0; n < in.size(); ++n) {
+        out[n] = lookAhead.saturate(in[n]);
+    }
+    const double* w = lookAhead.window();
+    for (size_t n = 1500; n < in.size(); ++n) {
+        double peakLeft = 0.0, peakRight = 0.0;
+        for (int32_t k = 0; k < G; ++k) {
+            peakLeft = std::max(peakLeft, w[k] * std::fabs(leftOf(in[n - k])));
+            peakRight = std::max(peakRight, w[k] * std::fabs(rightOf(in[n - k])));
+        }
+        ASSERT_EQ(leftOf(out[n]), leftOf(in[n - D]) * ZYQLookAhead::gainFor(peakLeft)) << n;
+        ASSERT_EQ(rightOf(out[n]), rightOf(in[n - D]) * ZYQLookAhead::gainFor(peakRight)) << n;
+    }
+
+    std::vector<double> magnitudes(160), weights(160);
+    for (size_t i = 0; i < magnitudes.size(); ++i) {
+        magnitudes[i] = std::fabs(level(generator));
+        weights[i] = std::fabs(level(generator));
+    }
+    const ZYQStereo baseline = windowedPeakBaseline(magnitudes.data(), weights.data(), 160);
+    const ZYQStereo selected = selectWindowedPeak()(magnitudes.data(), weights.data(), 160);
+    EXPECT_EQ(leftOf(selected), leftOf(baseline));
+    EXPECT_EQ(rightOf(selected), rightOf(baseline));
+}
+
+TEST(DitherTest, DrawsTinyValuesFromTheThreeRegisters) {
+    ZYQDither dither;
+    uint32_t s1 = 592, s2 = 153768, s3 = 1526;
+    for (int i = 0; i < 1000; ++i) {
+        s1 = (s1 << 13) | (((s1 << 4) ^ (s1 << 13)) >> 19);
+        s2 = (s2 << 20) | (((s2 << 3) ^ (s2 << 5)) >> 12);
+        s3 = (s3 << 17) | (((s3 << 1) ^ (s3 << 7)) >> 15);
+        const double expected = ((s1 ^ s2 ^ s3) * 2.3283064365e-10 * 2 - 1) * 1e-15;
+        const double d = dither.next();
+        ASSERT_EQ(d, expected) << i;
+        ASSERT_LE(std::fabs(d), 1e-15);
+    }
+}
+
+// The cascade must give exactly what running each section over the buffer in turn gives,
+// with steady, gliding, idle and untyped stages mixed.
+TEST(SectionCascadeTest, MatchesStageByStageProcessingBitForBit) {
+    struct Setup {
+        int32_t type;
+        double frequency, q, gain;
+        int32_t enabled;
+        bool glide;
+    };
+    const Setup setups[] = {
+        {kFilterPeak, 80, 0.3, 4, 1, false},   {kFilterLowShelf, 400, 0.6, -3, 1, false},
+        {kFilterPeak, 900, 1.0, 6, 0, false},  {kFilterHighPass, 30, 0.7, 0, 1, true},
+        {kFilterPeak, 3000, 2.0, -5, 1, false}, {kFilterNone, 1000, 1, 0, 1, false},
+        {kFilterHighShelf, 9000, 0.7, 2, 1, false}, {kFilterPeak, 12000, 0.5, 3, 1, true},
+    };
+    constexpr int32_t kStages = 8;
+    ZYQFilterSection cascade[kStages][2];
+    ZYQFilterSection alone[kStages][2];
+    for (int32_t k = 0; k < kStages; ++k) {
+        for (ZYQFilterSection* s : {&cascade[k][0], &cascade[k][1], &alone[k][0], &alone[k][1]}) {
+            s->init(setups[k].type, 96000, setups[k].frequency, setups[k].q, setups[k].gain);
+            s->setEnabled(setups[k].enabled);
+            s->setImmediate(false);
+            if (setups[k].glide) {
+                s->setGain(setups[k].gain + 6);
+            }
+        }
+    }
+    ZYQFilterSection* const order[kStages][2] = {
+        {&cascade[0][0], &cascade[0][1]}, {&cascade[1][0], &cascade[1][1]},
+        {&cascade[2][0], &cascade[2][1]}, {&cascade[3][0], &cascade[3][1]},
+        {&cascade[4][0], &cascade[4][1]}, {&cascade[5][0], &cascade[5][1]},
+        {&cascade[6][0], &cascade[6][1]}, {&cascade[7][0], &cascade[7][1]},
+    };
+
+    std::mt19937 generator(21);
+    std::uniform_real_distribution<double> level(-1.0, 1.0);
+    std::vector<double> left(6000), right(6000);
+    std::vector<ZYQStereo> both(6000);
+    for (size_t i = 0; i < left.size(); ++i) {
+        left[i] = level(generator);
+        right[i] = level(generator);
+        both[i] = stereo(left[i], right[i]);
+    }
+    // Uneven runs, some shorter than the cascade is deep, and one that ends a glide midway.
+    const int32_t runs[] = {1, 3, 7, 256, 5000, 733};
+    size_t start = 0;
+    for (int32_t n : runs) {
+        ZYQSectionCascade::run(order, kStages, both.data() + start, n);
+        for (int32_t k = 0; k < kStages; ++k) {
+            alone[k][0].process(left.data() + start, n);
+            alone[k][1].process(right.data() + start, n);
+        }
+        start += static_cast<size_t>(n);
+    }
+    for (size_t i = 0; i < left.size(); ++i) {
+        ASSERT_EQ(std::memcmp(&left[i], &both[i][0], sizeof(double)), 0) << "left " << i;
+        ASSERT_EQ(std::memcmp(&right[i], &both[i][1], sizeof(double)), 0) << "right " << i;
+    }
+}
+
+}  // namespace

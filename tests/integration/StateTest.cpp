@@ -1,0 +1,144 @@
+#include "host/AudioFile.h"
+#include "host/StateFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace ZYQsonics::Host;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The class-info state through the lumenta-host program: saved after one render, restored
+// before another.
+class StateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("lumenta-state-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        writeInput();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    void writeInput()
+    {
+        AudioBuffer buffer;
+        buffer.sampleRate = 48000;
+        buffer.channels.assign(2, std::vector<double>(12000));
+        for (size_t i = 0; i < buffer.frameCount(); ++i) {
+            double t = static_cast<double>(i) / buffer.sampleRate;
+            buffer.channels[0][i] = 0.3 * std::sin(2 * M_PI * 1000 * t);
+            buffer.channels[1][i] = 0.2 * std::sin(2 * M_PI * 150 * t);
+        }
+        std::string error;
+        ASSERT_TRUE(writeAudioFile(path("in.wav"), buffer, true, error)) << error;
+    }
+
+    // Runs "lumenta-host render BUNDLE in.wav OUT extra"; the exit code, stderr in errors.
+    int render(const std::string& out, const std::string& extra)
+    {
+        std::string command = std::string("\"") + ZYQ_HOST_PATH + "\" render \"" + ZYQ_BUNDLE_PATH + "\" \"" +
+                              path("in.wav") + "\" \"" + path(out) + "\" " + extra + " >/dev/null 2>\"" +
+                              path("stderr.txt") + "\"";
+        int status = std::system(command.c_str());
+        std::ifstream stderrFile(path("stderr.txt"));
+        errors.assign(std::istreambuf_iterator<char>(stderrFile), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    AudioBuffer read(const std::string& name)
+    {
+        AudioBuffer buffer;
+        std::string error;
+        EXPECT_TRUE(readAudioFile(path(name), buffer, error)) << error;
+        return buffer;
+    }
+
+    fs::path folder;
+    std::string errors;
+};
+
+double largestDifference(const AudioBuffer& a, const AudioBuffer& b)
+{
+    double worst = 0.0;
+    for (size_t ch = 0; ch < a.channels.size() && ch < b.channels.size(); ++ch)
+        for (size_t i = 0; i < a.frameCount() && i < b.frameCount(); ++i)
+            worst = std::max(worst, std::abs(a.channels[ch][i] - b.channels[ch][i]));
+    return worst;
+}
+
+TEST_F(StateTest, SavedStateRendersTheSameSamples)
+{
+    // Output level -6 dB, a mid boost and the low cut on.
+    ASSERT_EQ(render("edited.wav", "--param 6=0.35 --param 23=0.8 --param 8=1 --state-out \"" + path("s.plist") + "\""), 0)
+        << errors;
+    ASSERT_EQ(render("restored.wav", "--state-in \"" + path("s.plist") + "\""), 0) << errors;
+    ASSERT_EQ(render("default.wav", ""), 0) << errors;
+
+    AudioBuffer edited = read("edited.wav"), restored = read("restored.wav"), plain = read("default.wav");
+    ASSERT_EQ(restored.frameCount(), edited.frameCount());
+    EXPECT_EQ(largestDifference(restored, edited), 0.0);
+    EXPECT_GT(largestDifference(plain, edited), 0.05) << "the edits must change the sound for this test to mean anything";
+
+    plist_t state = nullptr;
+    std::string error;
+    ASSERT_TRUE(readStateFile(path("s.plist"), state, error)) << error;
+    EXPECT_TRUE(PLIST_IS_DATA(plist_dict_get_item(state, "Processor State")));
+    EXPECT_TRUE(PLIST_IS_DATA(plist_dict_get_item(state, "Controller State")));
+    plist_free(state);
+    std::ifstream file(path("s.plist"));
+    std::string firstLine;
+    std::getline(file, firstLine);
+    EXPECT_EQ(firstLine.rfind("<?xml", 0), 0u) << "an XML property list";
+}
+
+TEST_F(StateTest, StateSavedAfterARestoreRestoresAgain)
+{
+    ASSERT_EQ(render("a.wav", "--param 23=0.9 --state-out \"" + path("a.plist") + "\""), 0) << errors;
+    ASSERT_EQ(render("b.wav", "--state-in \"" + path("a.plist") + "\" --state-out \"" + path("b.plist") + "\""), 0)
+        << errors;
+    ASSERT_EQ(render("c.wav", "--state-in \"" + path("b.plist") + "\""), 0) << errors;
+    EXPECT_EQ(largestDifference(read("a.wav"), read("c.wav")), 0.0);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(StateTest, UnusableStateFilesStopTheRenderWithExitCodeTwo)
+{
+    std::ofstream(path("garbage.plist")) << "this is not a property list <dict>";
+    std::ofstream(path("array.plist")) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                          "<plist version=\"1.0\"><array/></plist>\n";
+    std::ofstream(path("empty-dict.plist")) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                               "<plist version=\"1.0\"><dict/></plist>\n";
+    std::ofstream(path("empty.plist")) << "";
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"garbage.plist", "not a property-list dictionary"},
+        {"array.plist", "not a property-list dictionary"},
+        {"empty.plist", "not a property-list dictionary"},
+        {"missing.plist", "cannot read the state file"},
+        {"empty-dict.plist", "refused the state"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(render("x.wav", std::string("--state-in \"") + path(c.file) + "\""), 2) << c.file;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.file << ": " << errors;
+        EXPECT_FALSE(fs::exists(path("x.wav"))) << c.file;
+    }
+    EXPECT_EQ(render("x.wav", "--state-in"), 2) << "a missing file name";
+}
+
+}  // namespace
