@@ -1,6 +1,8 @@
 #include "effect/BaseParametersController.h"
 
 #include "effect/ProductTables.h"
+#include "update/UpdateChecker.h"
+#include "update/UpdatePreferences.h"
 
 std::atomic<int32_t> gControllerInstanceCount{0};
 
@@ -20,6 +22,7 @@ ZYQBaseParametersController::ZYQBaseParametersController()
 
 ZYQBaseParametersController::~ZYQBaseParametersController()
 {
+    delete updateChecker;
     if (gControllerInstanceCount.fetch_sub(1) == 1)
         releaseSharedBitmaps();
 }
@@ -27,6 +30,12 @@ ZYQBaseParametersController::~ZYQBaseParametersController()
 void ZYQBaseParametersController::getParamStringByValue(int32_t id, char* text, double value)
 {
     getParameterDisplayText(id, text, value);
+}
+
+bool ZYQBaseParametersController::refreshUpdateStatus(bool force)
+{
+    updateStatusEvaluated = true;
+    return ::refreshUpdateStatus(&updateStatus, force);
 }
 
 void ZYQBaseParametersController::releaseSharedBitmaps()

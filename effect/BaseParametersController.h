@@ -2,10 +2,13 @@
 // the controller state (through the preset manager) and the editor idle tick.
 #pragma once
 
+#include "update/UpdateStatus.h"
+
 #include <atomic>
 #include <cstdint>
 
 class ZYQMasterController;
+class ZYQUpdateChecker;
 
 // Number of live parameters controllers in the process.
 extern std::atomic<int32_t> gControllerInstanceCount;
@@ -26,6 +29,15 @@ public:
     virtual bool setState(const uint8_t* data, int32_t size) = 0;
     virtual bool receiveProcessorData(const void* data, int32_t size) = 0;
     virtual void idle() = 0;
+
+    // Re-evaluates the cached update result into updateStatus; true when what the GUI shows
+    // (update available, notify, info type) changed.
+    bool refreshUpdateStatus(bool force);
+
+    // Made by the first editor or "Check now"; deleting it cancels and joins a running check.
+    ZYQUpdateChecker* updateChecker = nullptr;
+    ZYQUpdateStatus updateStatus{};
+    bool updateStatusEvaluated = false;
 
     // Drops the decoded GUI images when no parameters controller is left in the process.
     static void releaseSharedBitmaps();

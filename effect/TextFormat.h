@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// Fixed-point text of at most 8 characters ("Huge!" out of range); out holds at least 16 bytes.
+// Fixed-point text of at most 9 characters ("Huge!" out of range or not a number); out holds
+// at least 16 bytes.
 void floatToText(int32_t decimals, char* out, float value);
 // Level in dB of a linear gain, "-oo" at zero gain; out holds at least 16 bytes.
 void gainToDecibelText(int32_t decimals, char* out, float gain);

@@ -59,8 +59,8 @@ ordered_json describeParameters(IPluginFactory* factory, const TUID cid)
     if (factory->createInstance(cid, Vst::IEditController::iid, &object) != kResultOk || !object)
         return parameters;
     IPtr<Vst::IEditController> controller = owned(static_cast<Vst::IEditController*>(object));
-    IPtr<Vst::HostApplication> host = owned(new Vst::HostApplication());
-    if (controller->initialize(host) != kResultOk)
+    Vst::HostApplication host;  // not reference counted: it lives on the stack
+    if (controller->initialize(&host) != kResultOk)
         return parameters;
     for (int32 i = 0; i < controller->getParameterCount(); ++i) {
         Vst::ParameterInfo info{};

@@ -106,8 +106,9 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
     std::unique_ptr<PluginModule> module = PluginModule::load(options.bundle, error);
     if (!module)
         return false;
-    IPtr<Vst::HostApplication> hostApplication = owned(new Vst::HostApplication());
-    PluginInstance instance(module->factory(), hostApplication);
+    // The SDK's host application object is not reference counted: it lives on the stack.
+    Vst::HostApplication hostApplication;
+    PluginInstance instance(module->factory(), &hostApplication);
     if (!instance.create(error))
         return false;
     SessionSetup setup;

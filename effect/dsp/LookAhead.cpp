@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-ZYQLookAhead::ZYQLookAhead() : mPeakFunction(selectWindowedPeak()) {
+ZYQLookAhead::ZYQLookAhead() : mPeaksFunction(selectWindowedPeaks()) {
     setUp(44100.0);
 }
 
@@ -42,6 +42,13 @@ void ZYQLookAhead::setUp(double sampleRate) {
 // All samples of the run are stored first, so that the wide loads of the window never wait on
 // a store that has just been made.
 void ZYQLookAhead::saturate(const ZYQStereo* in, ZYQStereo* out, int32_t count) {
+    for (int32_t start = 0; start < count; start += kMaxRun) {
+        const int32_t n = count - start < kMaxRun ? count - start : kMaxRun;
+        saturateRun(in + start, out + start, n);
+    }
+}
+
+void ZYQLookAhead::saturateRun(const ZYQStereo* in, ZYQStereo* out, int32_t count) {
     const int32_t first = mWriteIndex;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t w = (first + i) & kRingMask;
@@ -50,13 +57,24 @@ void ZYQLookAhead::saturate(const ZYQStereo* in, ZYQStereo* out, int32_t count) 
         mMagnitudes[w] = magnitude;
         mMagnitudes[w + kRingSize] = magnitude;
     }
+    ZYQStereo peaks[kMaxRun];
+    const int32_t beforeWrap = kRingSize - first < count ? kRingSize - first : count;
+    windowedPeaks(first, beforeWrap, peaks);
+    windowedPeaks(0, count - beforeWrap, peaks + beforeWrap);
     const int32_t centre = delay();
     for (int32_t i = 0; i < count; ++i) {
         const int32_t w = (first + i) & kRingMask;
-        const ZYQStereo peak = windowedPeak(w + kRingSize);
-        out[i] = mSamples[(w - centre) & kRingMask] * gainFor(peak);
+        out[i] = mSamples[(w - centre) & kRingMask] * gainFor(peaks[i]);
     }
     mWriteIndex = (first + count) & kRingMask;
+}
+
+void ZYQLookAhead::windowedPeaks(int32_t first, int32_t count, ZYQStereo* peaks) const {
+    if (count <= 0) {
+        return;
+    }
+    const ZYQStereo* oldest = mMagnitudes + first + kRingSize - (mPaddedLength - 1);
+    mPeaksFunction(reinterpret_cast<const double*>(oldest), mStereoWeights, 2 * mPaddedLength, count, peaks);
 }
 
 void ZYQLookAhead::delay(const ZYQStereo* in, ZYQStereo* out, int32_t count) {

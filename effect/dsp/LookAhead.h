@@ -44,12 +44,12 @@ public:
     }
 
 private:
-    // The largest weighted magnitude of the window whose newest sample is in slot newest.
-    ZYQStereo windowedPeak(int32_t newest) const {
-        const ZYQStereo* oldest = mMagnitudes + newest - (mPaddedLength - 1);
-        return mPeakFunction(reinterpret_cast<const double*>(oldest), mStereoWeights, 2 * mPaddedLength);
-    }
     static constexpr int32_t kRingMask = kRingSize - 1;
+    static constexpr int32_t kMaxRun = 128;
+
+    void saturateRun(const ZYQStereo* in, ZYQStereo* out, int32_t count);
+    // Windowed peaks of the samples in slots first to first + count - 1 (no wrap between).
+    void windowedPeaks(int32_t first, int32_t count, ZYQStereo* peaks) const;
 
     ZYQStereo mSamples[kRingSize];
     // Magnitudes are stored twice, kRingSize apart, so that a window is always one run.
@@ -57,9 +57,9 @@ private:
     double mWindow[kRingSize];
     // The window oldest sample first, each weight twice (left and right), padded with zero
     // weights to mPaddedLength samples, a multiple of eight.
-    double mStereoWeights[2 * kRingSize];
+    alignas(64) double mStereoWeights[2 * kRingSize];
     int32_t mPaddedLength = 4;
-    ZYQWindowedPeakFunction mPeakFunction = windowedPeakBaseline;
+    ZYQWindowedPeaksFunction mPeaksFunction = windowedPeaksBaseline;
     int32_t mWriteIndex = kRingSize - 1;
     int32_t mLength = 1;
 };

@@ -9,6 +9,9 @@
 class ZYQPeakMeter {
 public:
     static constexpr float kFloor = 1e-5f;
+    // A falling peak below 0.01 drops to nothing. 0.01f is the largest float below 0.01, so
+    // comparing with it in single precision gives the same answer as comparing in double.
+    static constexpr float kSilentFloat = 0.01f;
 
     void reset();
     // Fall factor per sample for a rate: 26.8 dB per second at any rate.
@@ -25,7 +28,7 @@ public:
         mPeak = std::max(mPeak, static_cast<float>(level));
         mHold = std::max(mHold, mPeak);
         mPeak = mPeak * fall;
-        mPeak = mPeak < 0.01 ? 0.0f : mPeak;
+        mPeak = mPeak <= kSilentFloat ? 0.0f : mPeak;
     }
 
     void run(const ZYQStereo* samples, int32_t count, bool mono, float fall) {

@@ -6,146 +6,152 @@ using StageState = ZYQSectionCascade::StageState;
 
 namespace {
 
-inline ZYQStereo tick(StageState& s, ZYQStereo x) {
+// Filters one sample through stage k with its own input history.
+inline ZYQStereo tick(StageState& s, ZYQStereo& y3, ZYQStereo x) {
     const ZYQStereo flush = stereo(1e-30);
     ZYQStereo y = ((s.b1 * s.x1 + s.b0 * x) + s.b2 * s.x2) - s.a1 * s.y1 - s.a2 * s.y2;
     y = (y + flush) - flush;
     s.x2 = s.x1;
     s.x1 = x;
+    y3 = s.y2;
     s.y2 = s.y1;
     s.y1 = y;
     return y;
 }
 
-// At step t stage k filters sample t - k; its input is what stage k - 1 gave one step earlier.
+// The stages advance together in steps: at step t stage k filters sample t - k, taking what
+// stage k - 1 gave one step earlier. Within a step the stages do not depend on one another, so
+// their recursions overlap. Once a stage has filtered two samples of the run, its input history
+// is the output history of the stage before it (kept three deep), which is all the main loop
+// holds in registers.
 template <int K>
-void runSkewed(StageState* states, ZYQStereo* buffer, int32_t count) {
+__attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQStereo* buffer,
+                                                     int32_t count, ZYQLevelRamp* ramp) {
     StageState s[K];
+    ZYQStereo y3[K];
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
         s[k] = states[k];
+        y3[k] = stereo(0.0);
     }
-    ZYQStereo carry[K] = {};
+    ZYQLevelRamp level = ramp ? *ramp : ZYQLevelRamp{};  // a local copy stays in registers
+    const bool withLevel = ramp != nullptr;
     const int32_t steps = count + K - 1;
 
+    // Ramp-up and ramp-down steps, where only some stages have a sample.
     auto partialStep = [&](int32_t t) {
 #pragma GCC unroll 8
         for (int k = K - 1; k >= 0; --k) {
             const int32_t i = t - k;
             if (i >= 0 && i < count) {
-                carry[k] = tick(s[k], k == 0 ? buffer[i] : carry[k - 1]);
+                const ZYQStereo y = tick(s[k], y3[k], k == 0 ? buffer[i] : s[k - 1].y1);
                 if (k == K - 1) {
-                    buffer[i] = carry[k];
+                    buffer[i] = y;
                 }
             }
+        }
+        if (withLevel && t < count) {
+            level.step();
         }
     };
 
     int32_t t = 0;
-    for (; t < K - 1 && t < steps; ++t) {
+    for (; t < steps && t <= K; ++t) {
         partialStep(t);
     }
-    for (; t < count; ++t) {
+    if (t < count) {
+        const ZYQStereo flush = stereo(1e-30);
+        ZYQStereo y1[K], y2[K];
 #pragma GCC unroll 8
-        for (int k = K - 1; k >= 0; --k) {
-            carry[k] = tick(s[k], k == 0 ? buffer[t] : carry[k - 1]);
+        for (int k = 0; k < K; ++k) {
+            y1[k] = s[k].y1;
+            y2[k] = s[k].y2;
         }
-        buffer[t - (K - 1)] = carry[K - 1];
+        ZYQStereo x1 = s[0].x1;
+        ZYQStereo x2 = s[0].x2;
+        for (; t < count; ++t) {
+#pragma GCC unroll 8
+            for (int k = K - 1; k >= 0; --k) {
+                const StageState& c = s[k];
+                const ZYQStereo in = k == 0 ? buffer[t] : y1[k - 1];
+                const ZYQStereo in1 = k == 0 ? x1 : y2[k - 1];
+                const ZYQStereo in2 = k == 0 ? x2 : y3[k - 1];
+                ZYQStereo y = ((c.b1 * in1 + c.b0 * in) + c.b2 * in2) - c.a1 * y1[k] - c.a2 * y2[k];
+                y = (y + flush) - flush;
+                y3[k] = y2[k];
+                y2[k] = y1[k];
+                y1[k] = y;
+                if (k == 0) {
+                    x2 = x1;
+                    x1 = in;
+                }
+            }
+            buffer[t - (K - 1)] = y1[K - 1];
+            if (withLevel) {
+                level.step();
+            }
+        }
+        s[0].x1 = x1;
+        s[0].x2 = x2;
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k) {
+            s[k].y1 = y1[k];
+            s[k].y2 = y2[k];
+            if (k > 0) {
+                s[k].x1 = y2[k - 1];
+                s[k].x2 = y3[k - 1];
+            }
+        }
     }
     for (; t < steps; ++t) {
         partialStep(t);
     }
 
+    if (withLevel) {
+        *ramp = level;
+    }
 #pragma GCC unroll 8
     for (int k = 0; k < K; ++k) {
         states[k] = s[k];
     }
 }
 
-// Sample after sample through all K stages. Once two samples have passed, the input history of
-// stage k is the output history of stage k - 1, so only the output histories stay in registers.
+// The same code twice: with the 32 vector registers of AVX-512 the whole history of seven
+// stages stays in registers; the baseline build runs anywhere.
 template <int K>
-void runSampleMajor(StageState* states, ZYQStereo* buffer, int32_t count, ZYQLevelRamp* ramp) {
-    ZYQLevelRamp level = ramp ? *ramp : ZYQLevelRamp{};  // a local copy stays in registers
-    const bool withLevel = ramp != nullptr;
-    const int32_t peeled = count < 2 ? count : 2;
-    for (int32_t i = 0; i < peeled; ++i) {
-        if (withLevel) {
-            level.step();
-        }
-        ZYQStereo x = buffer[i];
-#pragma GCC unroll 8
-        for (int k = 0; k < K; ++k) {
-            x = tick(states[k], x);
-        }
-        buffer[i] = x;
-    }
-    if (count <= 2) {
-        if (withLevel) {
-            *ramp = level;
-        }
-        return;
-    }
-    ZYQStereo y1[K], y2[K];
-#pragma GCC unroll 8
-    for (int k = 0; k < K; ++k) {
-        y1[k] = states[k].y1;
-        y2[k] = states[k].y2;
-    }
-    ZYQStereo x1 = states[0].x1;
-    ZYQStereo x2 = states[0].x2;
-    const ZYQStereo flush = stereo(1e-30);
-    for (int32_t i = 2; i < count; ++i) {
-        if (withLevel) {
-            level.step();
-        }
-        ZYQStereo in = buffer[i];
-        ZYQStereo in1 = x1;
-        ZYQStereo in2 = x2;
-        x2 = x1;
-        x1 = in;
-#pragma GCC unroll 8
-        for (int k = 0; k < K; ++k) {
-            const StageState& s = states[k];
-            const ZYQStereo old1 = y1[k];
-            const ZYQStereo old2 = y2[k];
-            ZYQStereo y = ((s.b1 * in1 + s.b0 * in) + s.b2 * in2) - s.a1 * old1 - s.a2 * old2;
-            y = (y + flush) - flush;
-            y2[k] = old1;
-            y1[k] = y;
-            in1 = old1;
-            in2 = old2;
-            in = y;
-        }
-        buffer[i] = in;
-    }
-    if (withLevel) {
-        *ramp = level;
-    }
-    states[0].x1 = x1;
-    states[0].x2 = x2;
-#pragma GCC unroll 8
-    for (int k = 0; k < K; ++k) {
-        states[k].y1 = y1[k];
-        states[k].y2 = y2[k];
-        if (k > 0) {
-            states[k].x1 = y1[k - 1];
-            states[k].x2 = y2[k - 1];
-        }
-    }
+__attribute__((target("avx512f,avx512vl"))) void skewedRunWide(StageState* states, ZYQStereo* buffer,
+                                                                int32_t count, ZYQLevelRamp* ramp) {
+    skewedRun<K>(states, buffer, count, ramp);
+}
+
+template <int K>
+void skewedRunBaseline(StageState* states, ZYQStereo* buffer, int32_t count, ZYQLevelRamp* ramp) {
+    skewedRun<K>(states, buffer, count, ramp);
+}
+
+using RunFunction = void (*)(StageState*, ZYQStereo*, int32_t, ZYQLevelRamp*);
+
+const bool gWideRegisters = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
+}();
+
+template <int K>
+RunFunction runFor() {
+    return gWideRegisters ? skewedRunWide<K> : skewedRunBaseline<K>;
 }
 
 void runSteady(int32_t stageCount, StageState* states, ZYQStereo* buffer, int32_t count,
                ZYQLevelRamp* ramp) {
     switch (stageCount) {
-    case 1: runSampleMajor<1>(states, buffer, count, ramp); break;
-    case 2: runSampleMajor<2>(states, buffer, count, ramp); break;
-    case 3: runSampleMajor<3>(states, buffer, count, ramp); break;
-    case 4: runSampleMajor<4>(states, buffer, count, ramp); break;
-    case 5: runSampleMajor<5>(states, buffer, count, ramp); break;
-    case 6: runSampleMajor<6>(states, buffer, count, ramp); break;
-    case 7: runSampleMajor<7>(states, buffer, count, ramp); break;
-    case 8: runSampleMajor<8>(states, buffer, count, ramp); break;
+    case 1: runFor<1>()(states, buffer, count, ramp); break;
+    case 2: runFor<2>()(states, buffer, count, ramp); break;
+    case 3: runFor<3>()(states, buffer, count, ramp); break;
+    case 4: runFor<4>()(states, buffer, count, ramp); break;
+    case 5: runFor<5>()(states, buffer, count, ramp); break;
+    case 6: runFor<6>()(states, buffer, count, ramp); break;
+    case 7: runFor<7>()(states, buffer, count, ramp); break;
+    case 8: runFor<8>()(states, buffer, count, ramp); break;
     default: break;
     }
 }

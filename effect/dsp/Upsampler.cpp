@@ -1,5 +1,7 @@
 #include "effect/dsp/Upsampler.h"
 
+#include <immintrin.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -7,10 +9,52 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr int32_t kCentre = 63;
+constexpr int32_t kHistorySpan = 2 * ZYQUpsampler::kDelay;
+
+// The even outputs of n inputs starting at x: each one summed over the taps in order, and
+// the n sums advancing side by side.
+void evenSamplesBaseline(const ZYQStereo* x, const double* kernel, ZYQStereo* sums, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        sums[i] = stereo(0.0);
+    }
+    for (int32_t j = 0; j < ZYQUpsampler::kDelay; ++j) {
+        const ZYQStereo tap = stereo(kernel[2 * j]);
+        const ZYQStereo* older = x - kHistorySpan + j;
+        const ZYQStereo* newer = x - 1 - j;
+        for (int32_t i = 0; i < n; ++i) {
+            sums[i] = sums[i] + tap * (older[i] + newer[i]);
+        }
+    }
+}
+
+// The same with four stereo samples to a vector; every lane does the same operations in the
+// same order as above.
+__attribute__((target("avx512f"))) void evenSamplesAvx512(const ZYQStereo* x, const double* kernel,
+                                                          ZYQStereo* sums, int32_t n) {
+    const int32_t wide = n / 4 * 4;
+    for (int32_t i = 0; i < wide; i += 4) {
+        __m512d sum = _mm512_setzero_pd();
+        for (int32_t j = 0; j < ZYQUpsampler::kDelay; ++j) {
+            const double* older = reinterpret_cast<const double*>(x - kHistorySpan + j + i);
+            const double* newer = reinterpret_cast<const double*>(x - 1 - j + i);
+            const __m512d pair = _mm512_add_pd(_mm512_loadu_pd(older), _mm512_loadu_pd(newer));
+            sum = _mm512_add_pd(sum, _mm512_mul_pd(_mm512_set1_pd(kernel[2 * j]), pair));
+        }
+        _mm512_storeu_pd(reinterpret_cast<double*>(sums + i), sum);
+    }
+    if (wide < n) {
+        evenSamplesBaseline(x + wide, kernel, sums + wide, n - wide);
+    }
+}
+
+ZYQUpsampler::EvenSamplesFunction selectEvenSamples() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") ? evenSamplesAvx512 : evenSamplesBaseline;
+}
 
 }  // namespace
 
-ZYQUpsampler::ZYQUpsampler() {
+ZYQUpsampler::ZYQUpsampler() : mEvenSamples(selectEvenSamples()) {
     // Windowed half-band sinc: every tap at an even distance from the centre comes out zero.
     mKernel[kCentre] = 0.9999999999999999;
     for (int32_t k = 1; k <= kCentre; ++k) {
@@ -45,24 +89,13 @@ const ZYQStereo* ZYQUpsampler::append(const ZYQStereo* in, int32_t count) {
 }
 
 // e[n] = sum over j = 0..31 of h[2j] * (x[n - 64 + j] + x[n - 1 - j]), summed in j order;
-// o[n] = h[63] * x[n - 32]. Samples run in the inner loop so that the sums of a piece advance
-// side by side.
+// o[n] = h[63] * x[n - 32].
 void ZYQUpsampler::upsample(const ZYQStereo* in, ZYQStereo* out, int32_t count) {
     for (int32_t start = 0; start < count; start += kMaxPiece) {
         const int32_t n = count - start < kMaxPiece ? count - start : kMaxPiece;
         const ZYQStereo* x = append(in + start, n);
         ZYQStereo sums[kMaxPiece];
-        for (int32_t i = 0; i < n; ++i) {
-            sums[i] = stereo(0.0);
-        }
-        for (int32_t j = 0; j < kDelay; ++j) {
-            const ZYQStereo tap = stereo(mKernel[2 * j]);
-            const ZYQStereo* older = x - kSpan + j;
-            const ZYQStereo* newer = x - 1 - j;
-            for (int32_t i = 0; i < n; ++i) {
-                sums[i] = sums[i] + tap * (older[i] + newer[i]);
-            }
-        }
+        mEvenSamples(x, mKernel, sums, n);
         const ZYQStereo centre = stereo(mKernel[kCentre]);
         ZYQStereo* o = out + 2 * start;
         for (int32_t i = 0; i < n; ++i) {

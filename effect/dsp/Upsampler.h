@@ -25,6 +25,9 @@ public:
 
     const double* kernel() const { return mKernel; }
 
+    using EvenSamplesFunction = void (*)(const ZYQStereo* x, const double* kernel, ZYQStereo* sums,
+                                         int32_t n);
+
 private:
     static constexpr int32_t kSpan = 2 * kDelay;
     static constexpr int32_t kCapacity = 512;
@@ -32,6 +35,7 @@ private:
     // Appends the inputs and returns where the first of them sits in the history.
     const ZYQStereo* append(const ZYQStereo* in, int32_t count);
 
+    EvenSamplesFunction mEvenSamples;
     double mKernel[kTaps + 1];
     // Inputs in order; the newest kSpan before the current position are always kept.
     ZYQStereo mHistory[kCapacity];

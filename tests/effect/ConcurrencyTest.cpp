@@ -20,11 +20,11 @@ using namespace Steinberg::Vst;
 
 TEST(ConcurrencyTest, MainThreadChangesWhileTheAudioThreadProcesses)
 {
-    IPtr<HostApplication> host = owned(new HostApplication());
+    HostApplication host;
     auto* processor = new ZYQsonics::ZYQVST3EffectWrapper();
     auto* controller = new ZYQsonics::ZYQVST3ControllerWrapper();
-    ASSERT_EQ(processor->initialize(host), kResultOk);
-    ASSERT_EQ(controller->initialize(host), kResultOk);
+    ASSERT_EQ(processor->initialize(&host), kResultOk);
+    ASSERT_EQ(controller->initialize(&host), kResultOk);
     controller->connect(processor);
     processor->connect(controller);
     SpeakerArrangement stereo = SpeakerArr::kStereo;

@@ -121,8 +121,7 @@ protected:
     void SetUp() override
     {
         controller = new ZYQVST3ControllerWrapper();
-        host = owned(new HostApplication());
-        ASSERT_EQ(controller->initialize(host), kResultOk);
+        ASSERT_EQ(controller->initialize(&host), kResultOk);
         controller->setComponentHandler(&handler);
     }
     void TearDown() override
@@ -141,7 +140,7 @@ protected:
     ZYQsonics::ScopedPreferences preferences{&memoryPreferences};
     ZYQsonics::MemoryPreferencesProvider memoryPreferences;
     ZYQVST3ControllerWrapper* controller = nullptr;
-    IPtr<HostApplication> host;
+    HostApplication host;
     RecordingHandler handler;
     RecordingPeer peer;
 };
@@ -179,7 +178,7 @@ TEST_F(ControllerTest, RestoredProjectSendsNoInitBlock)
 TEST_F(ControllerTest, SecondInitialiseChangesNothing)
 {
     controller->setParamNormalized(6, 0.8);
-    EXPECT_EQ(controller->initialize(host), kResultFalse);
+    EXPECT_EQ(controller->initialize(&host), kResultFalse);
     EXPECT_EQ(controller->getParamNormalized(6), 0.8);
     EXPECT_NE(controller->getPresetManager(), nullptr);
 }

@@ -99,8 +99,7 @@ protected:
     {
         processor = new ZYQVST3EffectWrapper();
         dsp = gLastFakeAudioProcessor;
-        host = owned(new HostApplication());
-        ASSERT_EQ(processor->initialize(host), kResultOk);
+        ASSERT_EQ(processor->initialize(&host), kResultOk);
     }
     void TearDown() override
     {
@@ -146,15 +145,16 @@ protected:
 
     ZYQVST3EffectWrapper* processor = nullptr;
     FakeAudioProcessor* dsp = nullptr;
-    IPtr<HostApplication> host;
+    HostApplication host;
 };
 
 std::vector<uint8_t> initBlock(uint8_t count, size_t size)
 {
-    std::vector<uint8_t> bytes(size, 0);
+    std::vector<uint8_t> bytes(std::max<size_t>(size, 10), 0);
     std::memcpy(bytes.data(), "_cinit_", 8);
     bytes[8] = 9;
     bytes[9] = count;
+    bytes.resize(size);
     auto put = [&](size_t entry, int32_t id, float value) {
         size_t at = 10 + 8 * entry;
         if (at + 8 > size)
@@ -282,7 +282,7 @@ TEST_F(ProcessorTest, InitBlock)
         {"full block", 42, 346, kResultOk, 42},
         {"one byte short", 42, 345, kResultFalse, 0},
         {"no entries", 0, 346, kResultFalse, 0},
-        {"header only", 1, 9, kResultFalse, 0},
+        {"header cut before the count", 1, 9, kResultFalse, 0},
     };
     for (const Case& c : cases) {
         dsp->parameters.clear();
@@ -480,7 +480,7 @@ TEST_F(ProcessorTest, LatencyAndTail)
 
 TEST_F(ProcessorTest, SecondInitialiseIsRefused)
 {
-    EXPECT_EQ(processor->initialize(host), kResultFalse);
+    EXPECT_EQ(processor->initialize(&host), kResultFalse);
     EXPECT_EQ(processor->getBusCount(kAudio, kInput), 1);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,6 +113,62 @@ TEST_F(StateTest, StateSavedAfterARestoreRestoresAgain)
     EXPECT_EQ(largestDifference(read("a.wav"), read("c.wav")), 0.0);
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+// Legacy dictionaries made from a saved state: the controller state (version 0x3000) and the
+// processor's values as big-endian floats (version 0x1000 with a reversed product code).
+TEST_F(StateTest, LegacyDictionariesRestoreTheSameSound)
+{
+    ASSERT_EQ(render("edited.wav", "--param 6=0.35 --param 23=0.8 --state-out \"" + path("s.plist") + "\""), 0) << errors;
+    plist_t saved = nullptr;
+    std::string error;
+    ASSERT_TRUE(readStateFile(path("s.plist"), saved, error)) << error;
+    uint64_t controllerLength = 0, processorLength = 0;
+    const char* controllerState = plist_get_data_ptr(plist_dict_get_item(saved, "Controller State"), &controllerLength);
+    const char* processorState = plist_get_data_ptr(plist_dict_get_item(saved, "Processor State"), &processorLength);
+    ASSERT_TRUE(controllerState && processorState && processorLength >= 320);
+
+    std::string floats;
+    for (size_t i = 0; i < 40; ++i) {
+        double value = 0.0;
+        std::memcpy(&value, processorState + 8 * i, 8);
+        float single = static_cast<float>(value);
+        uint32_t bits = 0;
+        std::memcpy(&bits, &single, 4);
+        for (int b = 3; b >= 0; --b)
+            floats.push_back(static_cast<char>(bits >> (8 * b)));
+    }
+    struct Case {
+        const char* name;
+        std::string data;
+        const char* uniqueId;
+        uint64_t version;
+        bool savedAsLegacy;
+    };
+    const Case cases[] = {
+        {"controller state 0x3000", std::string(controllerState, controllerLength), "TNML", 0x3000, true},
+        {"big-endian floats 0x1000", floats, "LMNT", 0x1000, false},
+    };
+    for (const auto& c : cases) {
+        plist_t legacy = plist_new_dict();
+        plist_dict_set_item(legacy, "name", plist_new_string(""));
+        plist_dict_set_item(legacy, "data", plist_new_data(c.data.data(), c.data.size()));
+        plist_dict_set_item(legacy, "unique_id", plist_new_data(c.uniqueId, 4));
+        plist_dict_set_item(legacy, "version", plist_new_uint(c.version));
+        ASSERT_TRUE(writeStateFile(path("legacy.plist"), legacy, error)) << error;
+        plist_free(legacy);
+
+        ASSERT_EQ(render("legacy.wav", "--state-in \"" + path("legacy.plist") + "\" --state-out \"" +
+                                           path("again.plist") + "\""),
+                  0)
+            << c.name << ": " << errors;
+        EXPECT_LT(largestDifference(read("legacy.wav"), read("edited.wav")), 1e-6) << c.name;
+        plist_t again = nullptr;
+        ASSERT_TRUE(readStateFile(path("again.plist"), again, error)) << error;
+        EXPECT_EQ(plist_dict_get_item(again, "unique_id") != nullptr, c.savedAsLegacy) << c.name;
+        plist_free(again);
+    }
+    plist_free(saved);
 }
 
 TEST_F(StateTest, UnusableStateFilesStopTheRenderWithExitCodeTwo)

@@ -1,7 +1,9 @@
 // The stages around the filters: the up-sampling kernel, the look-ahead window and curve, the
 // stereo cascade of filter stages and the dither.
 #include "effect/dsp/Dither.h"
+#include "effect/dsp/LevelRamp.h"
 #include "effect/dsp/LookAhead.h"
+#include "effect/dsp/PeakMeter.h"
 #include "effect/dsp/SectionCascade.h"
 #include "effect/dsp/Upsampler.h"
 #include "effect/dsp/WindowedPeak.h"
@@ -104,8 +106,8 @@ TEST(LookAheadTest, PeakIsTheLargestWeightedMagnitudeOfTheWindow) {
     for (ZYQStereo& x : in) {
         x = stereo(level(generator), level(generator));
     }
-    for (size_t n = 0; n < in.size(); ++n) {
-        out[n] = lookAhead.saturate(in[n]);
+    for (size_t start = 0; start < in.size(); start += 100) {
+        lookAhead.saturate(in.data() + start, out.data() + start, 100);
     }
     const double* w = lookAhead.window();
     for (size_t n = 1500; n < in.size(); ++n) {
@@ -118,15 +120,20 @@ TEST(LookAheadTest, PeakIsTheLargestWeightedMagnitudeOfTheWindow) {
         ASSERT_EQ(rightOf(out[n]), rightOf(in[n - D]) * ZYQLookAhead::gainFor(peakRight)) << n;
     }
 
-    std::vector<double> magnitudes(160), weights(160);
-    for (size_t i = 0; i < magnitudes.size(); ++i) {
-        magnitudes[i] = std::fabs(level(generator));
-        weights[i] = std::fabs(level(generator));
+    std::vector<double> magnitudes(400), weights(160);
+    for (double& m : magnitudes) {
+        m = std::fabs(level(generator));
     }
-    const ZYQStereo baseline = windowedPeakBaseline(magnitudes.data(), weights.data(), 160);
-    const ZYQStereo selected = selectWindowedPeak()(magnitudes.data(), weights.data(), 160);
-    EXPECT_EQ(leftOf(selected), leftOf(baseline));
-    EXPECT_EQ(rightOf(selected), rightOf(baseline));
+    for (double& w : weights) {
+        w = std::fabs(level(generator));
+    }
+    ZYQStereo baseline[100], selected[100];
+    windowedPeaksBaseline(magnitudes.data(), weights.data(), 160, 100, baseline);
+    selectWindowedPeaks()(magnitudes.data(), weights.data(), 160, 100, selected);
+    for (int s = 0; s < 100; ++s) {
+        EXPECT_EQ(leftOf(selected[s]), leftOf(baseline[s])) << s;
+        EXPECT_EQ(rightOf(selected[s]), rightOf(baseline[s])) << s;
+    }
 }
 
 TEST(DitherTest, DrawsTinyValuesFromTheThreeRegisters) {
@@ -143,22 +150,38 @@ TEST(DitherTest, DrawsTinyValuesFromTheThreeRegisters) {
     }
 }
 
-// The cascade must give exactly what running each section over the buffer in turn gives,
-// with steady, gliding, idle and untyped stages mixed.
-TEST(SectionCascadeTest, MatchesStageByStageProcessingBitForBit) {
-    struct Setup {
-        int32_t type;
-        double frequency, q, gain;
-        int32_t enabled;
-        bool glide;
-    };
-    const Setup setups[] = {
-        {kFilterPeak, 80, 0.3, 4, 1, false},   {kFilterLowShelf, 400, 0.6, -3, 1, false},
-        {kFilterPeak, 900, 1.0, 6, 0, false},  {kFilterHighPass, 30, 0.7, 0, 1, true},
-        {kFilterPeak, 3000, 2.0, -5, 1, false}, {kFilterNone, 1000, 1, 0, 1, false},
-        {kFilterHighShelf, 9000, 0.7, 2, 1, false}, {kFilterPeak, 12000, 0.5, 3, 1, true},
-    };
-    constexpr int32_t kStages = 8;
+// The cascade must give exactly what running each section over the buffer in turn gives.
+struct CascadeSetup {
+    int32_t type;
+    double frequency, q, gain;
+    int32_t enabled;
+    bool glide;
+};
+
+constexpr int32_t kStages = 8;
+
+// Steady, gliding, idle and untyped stages mixed: runs of one and two stages, and of six once
+// the glides have ended.
+const CascadeSetup kMixedStages[kStages] = {
+    {kFilterPeak, 80, 0.3, 4, 1, false},   {kFilterLowShelf, 400, 0.6, -3, 1, false},
+    {kFilterPeak, 900, 1.0, 6, 0, false},  {kFilterHighPass, 30, 0.7, 0, 1, true},
+    {kFilterPeak, 3000, 2.0, -5, 1, false}, {kFilterNone, 1000, 1, 0, 1, false},
+    {kFilterHighShelf, 9000, 0.7, 2, 1, false}, {kFilterPeak, 12000, 0.5, 3, 1, true},
+};
+// Eight steady stages in one run.
+const CascadeSetup kSteadyStages[kStages] = {
+    {kFilterPeak, 80, 0.3, 4, 1, false},    {kFilterLowShelf, 400, 0.6, -3, 1, false},
+    {kFilterPeak, 900, 1.0, 6, 1, false},   {kFilterHighPass, 30, 0.7, 0, 1, false},
+    {kFilterPeak, 3000, 2.0, -5, 1, false}, {kFilterNotch, 5000, 3, 0, 1, false},
+    {kFilterHighShelf, 9000, 0.7, 2, 1, false}, {kFilterLowPass, 20000, 0.5, 0, 1, false},
+};
+
+class SectionCascadeTest : public ::testing::TestWithParam<const CascadeSetup*> {};
+
+INSTANTIATE_TEST_SUITE_P(Stages, SectionCascadeTest, ::testing::Values(kMixedStages, kSteadyStages));
+
+TEST_P(SectionCascadeTest, MatchesStageByStageProcessingBitForBit) {
+    const CascadeSetup* setups = GetParam();
     ZYQFilterSection cascade[kStages][2];
     ZYQFilterSection alone[kStages][2];
     for (int32_t k = 0; k < kStages; ++k) {
@@ -188,10 +211,14 @@ TEST(SectionCascadeTest, MatchesStageByStageProcessingBitForBit) {
         both[i] = stereo(left[i], right[i]);
     }
     // Uneven runs, some shorter than the cascade is deep, and one that ends a glide midway.
+    // The level ramp rides along and must take exactly one step per sample.
     const int32_t runs[] = {1, 3, 7, 256, 5000, 733};
+    const double dither[2] = {3e-16, 3e-16};
+    std::vector<double> gains(left.size() + 1, -1.0);
+    ZYQLevelRamp ramp = ZYQLevelRamp::start(0.5, 2.0, dither, 1 << 30, gains.data());
     size_t start = 0;
     for (int32_t n : runs) {
-        ZYQSectionCascade::run(order, kStages, both.data() + start, n);
+        ZYQSectionCascade::run(order, kStages, both.data() + start, n, &ramp);
         for (int32_t k = 0; k < kStages; ++k) {
             alone[k][0].process(left.data() + start, n);
             alone[k][1].process(right.data() + start, n);
@@ -202,6 +229,63 @@ TEST(SectionCascadeTest, MatchesStageByStageProcessingBitForBit) {
         ASSERT_EQ(std::memcmp(&left[i], &both[i][0], sizeof(double)), 0) << "left " << i;
         ASSERT_EQ(std::memcmp(&right[i], &both[i][1], sizeof(double)), 0) << "right " << i;
     }
+    double gain = 0.5;
+    for (size_t i = 0; i < left.size(); ++i) {
+        gain = ((2.0 - gain) * 0.00025 + 3e-16) + gain;
+        ASSERT_EQ(gains[i], gain) << "level step " << i;
+    }
+    EXPECT_EQ(gains[left.size()], -1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The level ramp leaves out the 1e-20 flush while the level is large; it must still give the
+// plain recurrence's numbers bit for bit, and keep the flush for tiny levels.
+TEST(LevelRampTest, StepsAreThePlainRecurrence) {
+    const struct {
+        double gain, target;
+    } cases[] = {{1.0, 10.079368399158986}, {10.079368399158986, 0.09921256574801247}, {0.5, 0.5},
+                 {1e-30, 1.0}, {1.0, 1e-25}};
+    std::mt19937 generator(5);
+    std::uniform_real_distribution<double> tiny(-1e-15, 1e-15);
+    for (const auto& c : cases) {
+        double dither[9];
+        for (double& d : dither) {
+            d = tiny(generator);
+        }
+        double gains[256];
+        ZYQLevelRamp ramp = ZYQLevelRamp::start(c.gain, c.target, dither, 32, gains);
+        for (int i = 0; i < 256; ++i) {
+            ramp.step();
+        }
+        double gain = c.gain;
+        for (int i = 0; i < 256; ++i) {
+            gain = ((c.target - gain) * 0.00025 + dither[i / 32]) + gain;
+            gain += 1e-20;
+            gain -= 1e-20;
+            ASSERT_EQ(std::memcmp(&gains[i], &gain, sizeof(double)), 0) << c.gain << " to " << c.target << " step " << i;
+        }
+        EXPECT_EQ(ramp.gain, gain);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PeakMeterTest, SilenceThresholdInSinglePrecisionIsTheDoubleOne) {
+    EXPECT_LT(static_cast<double>(ZYQPeakMeter::kSilentFloat), 0.01);
+    EXPECT_GT(static_cast<double>(std::nextafter(ZYQPeakMeter::kSilentFloat, 1.0f)), 0.01);
+
+    ZYQPeakMeter meter;
+    meter.reset();
+    meter.tick(stereo(0.0100001, 0.0), false, 1.0f);
+    EXPECT_GT(meter.peak(), 0.0f);
+    meter.tick(stereo(0.0, 0.0), false, 0.999f);  // falls just below 0.01
+    EXPECT_EQ(meter.peak(), 0.0f);
+    EXPECT_NEAR(meter.hold(), 0.0100001, 1e-8);
 }
 
 }  // namespace
