@@ -1,8 +1,8 @@
 #include "effect/FlushDenormals.h"
 #include "effect/VST3EffectWrapper.h"
 #include "host/ParameterChanges.h"
-#include "tests/effect/AllocationCounter.h"
 #include "tests/effect/FakeAudioProcessor.h"
+#include "tests/support/CountingAllocator.h"
 
 #include "base/source/fstreamer.h"
 #include "public.sdk/source/common/memorystream.h"
@@ -492,8 +492,8 @@ TEST_F(ProcessorTest, ProcessAllocatesNothing)
     ASSERT_EQ(restore(std::vector<double>(41, 0.5)), kResultOk);
     block.addPoint(6, 0, 0.3);
     block.addPoint(50, 0, 1.0);
-    AllocationCounter counter;
+    CountingAllocator counter;
     processor->process(block.data);
     processor->process(block.data);
-    EXPECT_EQ(counter.count(), 0);
+    EXPECT_EQ(counter.allocations(), 0);
 }

@@ -1,6 +1,6 @@
 #include "effect/dsp/LumentaEffect.h"
 
-#include "tests/effect/dsp/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/effect/dsp/EffectHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/effect/dsp/CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 #include <atomic>
 #include <cstdlib>
