@@ -82,8 +82,9 @@ void ZYQLumentaEffect::reset() {
 }
 
 int32_t ZYQLumentaEffect::getLatencySamples() {
-    mLatency = mLookAhead.delay() + ZYQUpsampler::kDelay;
-    return mLatency;
+    const int32_t latency = mLookAhead.delay() + ZYQUpsampler::kDelay;
+    mLatency.store(latency, std::memory_order_relaxed);
+    return latency;
 }
 
 int32_t ZYQLumentaEffect::getTailSamples() {
@@ -104,7 +105,7 @@ bool ZYQLumentaEffect::getOutputParameter(int32_t id, double* value) {
     }
     switch (id) {
     case kOutputMeterId: *value = mMeter.read(); return true;
-    case kOutputLatencyId: *value = mLatency * 1e-6; return true;
+    case kOutputLatencyId: *value = mLatency.load(std::memory_order_relaxed) * 1e-6; return true;
     case kOutputSampleRateId: *value = mSampleRate * 1e-6; return true;
     default: return false;
     }

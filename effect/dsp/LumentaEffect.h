@@ -11,6 +11,7 @@
 #include "effect/dsp/Stereo.h"
 #include "effect/dsp/Upsampler.h"
 
+#include <atomic>
 #include <cstdint>
 
 class ZYQLumentaEffect : public ZYQBaseAudioProcessor {
@@ -81,7 +82,8 @@ private:
     void updateHighBand();
 
     double mSampleRate = 44100.0;
-    int32_t mLatency = 0;
+    // Written by the main thread when the host asks for the latency, read by the audio thread.
+    std::atomic<int32_t> mLatency{0};
     double mProcessingRate = 88200.0;
     int32_t mOversampling = 1;
 

@@ -69,6 +69,7 @@ TEST(ConcurrencyTest, MainThreadChangesWhileTheAudioThreadProcesses)
         processor->getState(&saved);
         controller->setParamNormalized(static_cast<ParamID>(round % 40), 0.5);
         controller->setParameter(15, (round % 7) / 7.0);
+        processor->getLatencySamples();
     }
     running = false;
     audio.join();
