@@ -10,7 +10,8 @@ const char* const kUsage =
     "usage:\n"
     "  lumenta-host info   BUNDLE\n"
     "  lumenta-host render BUNDLE IN.wav OUT.wav [--param ID=VALUE]... [--bypass]\n"
-    "                      [--block FRAMES] [--double] [--state-in FILE] [--state-out FILE]\n";
+    "                      [--block FRAMES] [--double] [--state-in FILE] [--state-out FILE]\n"
+    "  lumenta-host editor BUNDLE [--screenshot OUT.png] [--state-in FILE]\n";
 
 namespace {
 
@@ -97,6 +98,27 @@ bool parseRenderOption(const std::vector<std::string>& args, size_t& i, RenderOp
     return true;
 }
 
+bool parseEditorOptions(const std::vector<std::string>& args, CommandLine& out, std::string& error)
+{
+    out.command = Command::Editor;
+    for (size_t i = 2; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        std::string* target = option == "--screenshot" ? &out.screenshotPath
+                              : option == "--state-in" ? &out.stateIn
+                                                       : nullptr;
+        if (!target) {
+            error = "unknown option \"" + option + "\"";
+            return false;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            error = option + " needs a file";
+            return false;
+        }
+        *target = args[++i];
+    }
+    return true;
+}
+
 }  // namespace
 
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error)
@@ -114,6 +136,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
         }
         return true;
     }
+    if (args[0] == "editor")
+        return parseEditorOptions(args, out, error);
     if (args[0] != "render") {
         error = "unknown command \"" + args[0] + "\"";
         return false;

@@ -8,12 +8,14 @@
 
 namespace ZYQsonics::Host {
 
-enum class Command { Info, Render };
+enum class Command { Info, Render, Editor };
 
 struct CommandLine {
     Command command = Command::Info;
     std::string bundle;
     RenderOptions render;
+    std::string screenshotPath;  // editor: empty opens the window until it is closed
+    std::string stateIn;         // editor: class-info state to restore first
 };
 
 // False with a message for anything that is not a valid command line.

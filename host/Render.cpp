@@ -58,28 +58,9 @@ void runBlocks(PluginInstance& instance, const AudioBuffer& input, AudioBuffer& 
     }
 }
 
-// Frees the dictionary when the render is done with it.
-struct Dictionary {
-    plist_t node = nullptr;
-    ~Dictionary()
-    {
-        if (node)
-            plist_free(node);
-    }
-};
-
-bool restoreState(PluginInstance& instance, const std::string& path, plist_t dictionary, std::string& error)
-{
-    AudioUnitStatus status = instance.classInfo().RestoreState(dictionary);
-    if (status == kAudioUnitNoErr)
-        return true;
-    error = "the plug-in refused the state in \"" + path + "\" (status " + std::to_string(status) + ")";
-    return false;
-}
-
 bool saveState(PluginInstance& instance, const std::string& path, std::string& error)
 {
-    Dictionary saved;
+    PlistNode saved;
     if (instance.classInfo().SaveState(saved.node) != kAudioUnitNoErr || !saved.node) {
         error = "the plug-in gave no state to save";
         return false;
@@ -100,7 +81,7 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
         return false;
     }
     // A state file that cannot be read stops the render before anything is loaded.
-    Dictionary stateIn;
+    PlistNode stateIn;
     if (!options.stateIn.empty() && !readStateFile(options.stateIn, stateIn.node, error))
         return false;
     std::unique_ptr<PluginModule> module = PluginModule::load(options.bundle, error);
@@ -119,7 +100,7 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
     setup.doublePrecision = options.doublePrecision;
     if (!instance.start(setup, error))
         return false;
-    if (stateIn.node && !restoreState(instance, options.stateIn, stateIn.node, error))
+    if (stateIn.node && !restoreStateFrom(instance.classInfo(), options.stateIn, stateIn.node, error))
         return false;
 
     for (const auto& parameter : options.parameters)

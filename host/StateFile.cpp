@@ -1,5 +1,7 @@
 #include "host/StateFile.h"
 
+#include "host/ClassInfoState.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -60,6 +62,15 @@ bool writeStateFile(const std::string& path, plist_t dictionary, std::string& er
         return false;
     }
     return true;
+}
+
+bool restoreStateFrom(ClassInfoState& state, const std::string& path, plist_t dictionary, std::string& error)
+{
+    AudioUnitStatus status = state.RestoreState(dictionary);
+    if (status == kAudioUnitNoErr)
+        return true;
+    error = "the plug-in refused the state in \"" + path + "\" (status " + std::to_string(status) + ")";
+    return false;
 }
 
 }  // namespace ZYQsonics::Host

@@ -7,6 +7,21 @@
 
 namespace ZYQsonics::Host {
 
+class ClassInfoState;
+
+// Owns a property-list node and frees it.
+struct PlistNode {
+    PlistNode() = default;
+    PlistNode(const PlistNode&) = delete;
+    PlistNode& operator=(const PlistNode&) = delete;
+    ~PlistNode()
+    {
+        if (node)
+            plist_free(node);
+    }
+    plist_t node = nullptr;
+};
+
 // A new dictionary in out (the caller frees it); false with a message when the file cannot be
 // read or holds no property-list dictionary.
 bool readStateFile(const std::string& path, plist_t& out, std::string& error);
@@ -14,5 +29,9 @@ bool readStateFile(const std::string& path, plist_t& out, std::string& error);
 // Written as an XML property list to a temporary file beside path and renamed into place, so
 // that a failed write never leaves a half-written file.
 bool writeStateFile(const std::string& path, plist_t dictionary, std::string& error);
+
+// Restores a dictionary read from path; false with a message naming the file and the status
+// when the plug-in refuses it.
+bool restoreStateFrom(ClassInfoState& state, const std::string& path, plist_t dictionary, std::string& error);
 
 }  // namespace ZYQsonics::Host

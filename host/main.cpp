@@ -1,5 +1,6 @@
 // lumenta-host: loads the plug-in bundle and runs it from the command line.
 #include "host/CommandLine.h"
+#include "host/EditorCommand.h"
 #include "host/Info.h"
 #include "host/Render.h"
 
@@ -54,5 +55,13 @@ int main(int argc, char** argv)
         std::cerr << "lumenta-host: " << error << "\n" << kUsage;
         return kExitFailure;
     }
-    return commandLine.command == Command::Info ? runInfo(commandLine) : runRender(commandLine);
+    switch (commandLine.command) {
+    case Command::Info:
+        return runInfo(commandLine);
+    case Command::Render:
+        return runRender(commandLine);
+    case Command::Editor:
+        return runEditorCommand(commandLine.bundle, commandLine.screenshotPath, commandLine.stateIn);
+    }
+    return kExitFailure;
 }

@@ -1,0 +1,115 @@
+#include "host/X11HostWindow.h"
+
+#include "vst3/CountedHandler.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <atomic>
+#include <cairo.h>
+
+namespace ZYQsonics::Host {
+
+using namespace Steinberg;
+
+class X11HostWindow::ConnectionHandler : public CountedHandler<Linux::IEventHandler> {
+public:
+    explicit ConnectionHandler(X11HostWindow& window) : window(window) {}
+    void PLUGIN_API onFDIsSet(Linux::FileDescriptor) override { window.processEvents(); }
+
+private:
+    X11HostWindow& window;
+};
+
+X11HostWindow* X11HostWindow::create(RunLoop& runLoop, int width, int height, const std::string& title,
+                                     std::string& error) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        error = "cannot open the X11 display (is DISPLAY set?)";
+        return nullptr;
+    }
+    const int screen = DefaultScreen(display);
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0,
+                                              static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                                              BlackPixel(display, screen), BlackPixel(display, screen));
+    XStoreName(display, window, title.c_str());
+    XSelectInput(display, window, StructureNotifyMask);
+    auto* result = new X11HostWindow(runLoop, display, window, width, height);
+    Atom deleteAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(display, window, &deleteAtom, 1);
+    result->deleteAtom = deleteAtom;
+    XMapWindow(display, window);
+    XSync(display, False);
+    return result;
+}
+
+X11HostWindow::X11HostWindow(RunLoop& runLoop, void* display, unsigned long window, int width, int height)
+    : runLoop(runLoop), display(display), window(window), currentWidth(width), currentHeight(height) {
+    handler = new ConnectionHandler(*this);
+    runLoop.registerEventHandler(handler, ConnectionNumber(static_cast<Display*>(display)));
+}
+
+X11HostWindow::~X11HostWindow() {
+    runLoop.unregisterEventHandler(handler);
+    handler->release();
+    auto* d = static_cast<Display*>(display);
+    XDestroyWindow(d, window);
+    XCloseDisplay(d);
+}
+
+void X11HostWindow::processEvents() {
+    auto* d = static_cast<Display*>(display);
+    while (XPending(d) > 0) {
+        XEvent event;
+        XNextEvent(d, &event);
+        if (event.type == ClientMessage && static_cast<Atom>(event.xclient.data.l[0]) == deleteAtom)
+            closed = true;
+        else if (event.type == DestroyNotify && event.xdestroywindow.window == window)
+            closed = true;
+    }
+}
+
+bool X11HostWindow::resize(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return false;
+    auto* d = static_cast<Display*>(display);
+    XResizeWindow(d, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XFlush(d);
+    currentWidth = width;
+    currentHeight = height;
+    return true;
+}
+
+void X11HostWindow::sync() { XSync(static_cast<Display*>(display), False); }
+
+bool X11HostWindow::capture(const std::string& path, std::string& error) {
+    auto* d = static_cast<Display*>(display);
+    XSync(d, False);
+    XImage* image = XGetImage(d, window, 0, 0, static_cast<unsigned>(currentWidth),
+                              static_cast<unsigned>(currentHeight), AllPlanes, ZPixmap);
+    if (!image) {
+        error = "cannot read the window's pixels";
+        return false;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, currentWidth, currentHeight);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < currentHeight; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < currentWidth; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            const uint32_t r = (pixel & image->red_mask) >> __builtin_ctzl(image->red_mask);
+            const uint32_t g = (pixel & image->green_mask) >> __builtin_ctzl(image->green_mask);
+            const uint32_t b = (pixel & image->blue_mask) >> __builtin_ctzl(image->blue_mask);
+            row[x] = (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    XDestroyImage(image);
+    const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!ok)
+        error = "cannot write " + path;
+    return ok;
+}
+
+}  // namespace ZYQsonics::Host

@@ -1,0 +1,43 @@
+// Host: the top-level X11 window that a plug-in's view is embedded in. Its connection is served
+// by the run loop; closing the window is noted for the caller.
+#pragma once
+
+#include "host/RunLoop.h"
+
+#include <string>
+
+namespace ZYQsonics::Host {
+
+class X11HostWindow {
+public:
+    // Null when no display can be opened; error says why.
+    static X11HostWindow* create(RunLoop& runLoop, int width, int height, const std::string& title, std::string& error);
+    ~X11HostWindow();
+
+    // The X11 window id a view is attached to.
+    unsigned long nativeWindow() const { return window; }
+    bool resize(int width, int height);
+    int width() const { return currentWidth; }
+    int height() const { return currentHeight; }
+    bool isClosed() const { return closed; }
+    // Waits until the X server has handled every request so far.
+    void sync();
+    // Writes the window's pixels, its embedded views included, as a PNG file.
+    bool capture(const std::string& path, std::string& error);
+    void processEvents();
+
+private:
+    class ConnectionHandler;
+    X11HostWindow(RunLoop& runLoop, void* display, unsigned long window, int width, int height);
+
+    RunLoop& runLoop;
+    void* display;
+    unsigned long window;
+    unsigned long deleteAtom = 0;
+    int currentWidth;
+    int currentHeight;
+    bool closed = false;
+    ConnectionHandler* handler = nullptr;
+};
+
+}  // namespace ZYQsonics::Host

@@ -1,0 +1,1 @@
+#include "vstgui/CMenuItem.h"

@@ -1,0 +1,87 @@
+// VSTGUI subset: the window-system side of a frame. The X11 frame (through pugl) and the
+// headless frame (an image surface with scripted input) are its two implementations.
+#pragma once
+
+#include "vstgui/CBaseObject.h"
+#include "vstgui/CButtonState.h"
+#include "vstgui/CRect.h"
+#include "vstgui/CView.h"
+#include "vstgui/RunLoop.h"
+#include "vstgui/VstKeyCode.h"
+
+namespace VSTGUI {
+
+class CDrawContext;
+
+enum class PlatformType : int32_t {
+    kHWND,
+    kHWNDTopLevel,
+    kNSView,
+    kUIView,
+    kX11EmbedWindowID,
+    kDefaultNative,
+    // No window: the frame draws into an image surface and takes scripted input.
+    kHeadless,
+};
+
+class IPlatformFrameConfig {
+public:
+    virtual ~IPlatformFrameConfig() = default;
+};
+
+namespace X11 {
+// The run loop an X11 frame registers its connection and redraw timer with; without one the
+// frame uses the process-wide RunLoop.
+struct FrameConfig : IPlatformFrameConfig {
+    SharedPointer<IRunLoop> runLoop;
+};
+}  // namespace X11
+
+// The frame's side: events and drawing requests from the window system. Points are in the
+// platform view's coordinates (pixels of the zoomed frame, origin top left).
+class IPlatformFrameCallback {
+public:
+    virtual ~IPlatformFrameCallback() = default;
+    virtual void platformDrawRect(CDrawContext* context, const CRect& rect) = 0;
+    virtual CMouseEventResult platformOnMouseDown(CPoint& where, const CButtonState& buttons) = 0;
+    virtual CMouseEventResult platformOnMouseMoved(CPoint& where, const CButtonState& buttons) = 0;
+    virtual CMouseEventResult platformOnMouseUp(CPoint& where, const CButtonState& buttons) = 0;
+    virtual CMouseEventResult platformOnMouseExited(CPoint& where, const CButtonState& buttons) = 0;
+    virtual bool platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
+                                      const CButtonState& buttons) = 0;
+    virtual bool platformOnKeyDown(VstKeyCode& keyCode) = 0;
+    virtual bool platformOnKeyUp(VstKeyCode& keyCode) = 0;
+    virtual void platformOnActivate(bool state) = 0;
+};
+
+class IPlatformFrame : public CBaseObject {
+public:
+    virtual bool getGlobalPosition(CPoint& pos) const = 0;
+    virtual bool setSize(const CRect& newSize) = 0;
+    virtual bool getSize(CRect& size) const = 0;
+    virtual bool getCurrentMousePosition(CPoint& mousePosition) const = 0;
+    virtual bool getCurrentMouseButtons(CButtonState& buttons) const = 0;
+    virtual bool setMouseCursor(CCursorType type) = 0;
+    // rect in platform view coordinates.
+    virtual bool invalidRect(const CRect& rect) = 0;
+    // The frame draws tooltips itself; rect's top left is where the tooltip goes.
+    virtual bool showTooltip(const CRect& rect, const char* utf8Text) = 0;
+    virtual bool hideTooltip() = 0;
+    virtual void* getPlatformRepresentation() const = 0;
+    virtual PlatformType getPlatformType() const = 0;
+    virtual double getScaleFactor() const { return 1.; }
+    // Draws pending invalid areas now.
+    virtual void flush() {}
+    // A nested event loop's step: waits up to timeoutMs for the window system's events of this
+    // frame only, processes them and draws what is invalid. False when no event can come any
+    // more, so that the loop ends instead of waiting forever.
+    virtual bool waitAndProcessEvents(int timeoutMs) = 0;
+};
+
+// Makes the platform frame for a type; null when the type is not supported or the window
+// cannot be made.
+SharedPointer<IPlatformFrame> createPlatformFrame(IPlatformFrameCallback* callback, const CRect& size,
+                                                  void* parent, PlatformType type,
+                                                  IPlatformFrameConfig* config);
+
+}  // namespace VSTGUI

@@ -1,0 +1,125 @@
+#include "vstgui/InWindowFilePrompt.h"
+
+#include "vstgui/CFrame.h"
+#include "vstgui/FileDialog.h"
+#include "vstgui/FilePromptView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sys/stat.h>
+
+namespace VSTGUI {
+
+namespace {
+// Long enough to sleep between events, short enough for dirty views to be drawn promptly.
+constexpr int kWaitMs = 16;
+constexpr CCoord kPanelWidth = 420.;
+constexpr CCoord kPanelHeight = 106.;
+
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool hasExtension(const std::string& path, const std::string& extension) {
+    if (extension.empty() || extension == "*")
+        return true;
+    const std::string suffix = "." + lowercase(extension);
+    const std::string name = lowercase(path);
+    return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool hasAnyExtension(const std::string& path, const std::vector<CFileExtension>& extensions) {
+    if (extensions.empty())
+        return true;
+    return std::any_of(extensions.begin(), extensions.end(),
+                       [&](const CFileExtension& e) { return hasExtension(path, e.getExtension().getString()); });
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string defaultTitle(const FileDialogRequest& request) {
+    if (!request.title.empty())
+        return request.title;
+    return request.directory ? "Choose a folder" : request.save ? "Save as" : "Open";
+}
+
+// Centred in the frame's content, narrower when the frame is.
+CRect panelRect(const CFrame& frame) {
+    const double zoom = frame.getZoom();
+    const CCoord width = frame.getWidth() / zoom;
+    const CCoord height = frame.getHeight() / zoom;
+    const CCoord w = std::min(kPanelWidth, width);
+    const CCoord h = std::min(kPanelHeight, height);
+    const CCoord left = std::floor((width - w) / 2.);
+    const CCoord top = std::floor((height - h) / 2.);
+    return CRect(left, top, left + w, top + h);
+}
+}  // namespace
+
+std::optional<std::string> InWindowFilePrompt::acceptedPath(const std::string& typed,
+                                                           const FileDialogRequest& request) {
+    if (typed.empty())
+        return std::nullopt;
+    if (request.directory)
+        return isDirectory(typed) ? std::optional<std::string>(typed) : std::nullopt;
+    if (!request.save)
+        return isRegularFile(typed) && hasAnyExtension(typed, request.extensions) ? std::optional<std::string>(typed)
+                                                                                  : std::nullopt;
+    if (typed.back() == '/' || isDirectory(typed))
+        return std::nullopt;
+    if (hasAnyExtension(typed, request.extensions))
+        return typed;
+    return typed + "." + request.extensions.front().getExtension().getString();
+}
+
+std::vector<std::string> InWindowFilePrompt::run(const FileDialogRequest& request) {
+    if (!frame || !frame->getPlatformFrame())
+        return {};
+    SharedPointer<CFrame> keepFrame(frame);  // closing the frame during the prompt must not delete it
+    auto view = makeOwned<FilePromptView>(panelRect(*frame), defaultTitle(request), dialogStartPath(request));
+    view->remember();  // the session's reference
+    const auto session = frame->beginModalViewSession(view.get());
+    if (!session) {
+        view->forget();
+        return {};
+    }
+    view->focusPath();
+    const auto answer = waitForAnswer(*view, request);
+    frame->endModalViewSession(*session);  // already ended when the frame closed
+    if (!answer)
+        return {};
+    return {*answer};
+}
+
+std::optional<std::string> InWindowFilePrompt::waitForAnswer(FilePromptView& view, const FileDialogRequest& request) {
+    for (;;) {
+        frame->idle();
+        IPlatformFrame* platform = frame->getPlatformFrame();
+        if (!platform || !platform->waitAndProcessEvents(kWaitMs) || !view.isAttached())
+            return std::nullopt;
+        switch (view.getState()) {
+            case FilePromptView::State::kOpen:
+                break;
+            case FilePromptView::State::kCancelled:
+                return std::nullopt;
+            case FilePromptView::State::kSubmitted:
+                if (auto path = acceptedPath(view.getPath(), request))
+                    return path;
+                view.refuse();
+                break;
+        }
+    }
+}
+
+}  // namespace VSTGUI

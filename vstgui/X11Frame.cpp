@@ -1,0 +1,386 @@
+#include "vstgui/X11Frame.h"
+
+#include "vstgui/CDrawContext.h"
+
+#include <X11/Xlib.h>
+// pugl's headers declare C functions without C linkage for C++.
+extern "C" {
+#include <pugl/cairo.h>
+#include <pugl/pugl.h>
+}
+
+#include <cerrno>
+#include <cmath>
+#include <poll.h>
+
+namespace VSTGUI {
+
+namespace {
+constexpr double kDoubleClickTime = 0.4;
+constexpr double kDoubleClickDistance = 4.;
+constexpr uint64_t kRedrawIntervalMs = 16;
+
+PuglStatus onPuglEvent(PuglView* view, const PuglEvent* event) {
+    auto* frame = static_cast<X11Frame*>(puglGetHandle(view));
+    return frame ? static_cast<PuglStatus>(frame->handlePuglEvent(event)) : PUGL_SUCCESS;
+}
+
+PuglWorld* asWorld(PuglWorldImpl* w) { return reinterpret_cast<PuglWorld*>(w); }
+PuglView* asView(PuglViewImpl* v) { return reinterpret_cast<PuglView*>(v); }
+
+int32_t buttonBit(uint32_t puglButton) {
+    switch (puglButton) {
+        case 0: return kLButton;
+        case 1: return kRButton;
+        case 2: return kMButton;
+        case 3: return kButton4;
+        case 4: return kButton5;
+        default: return 0;
+    }
+}
+
+uint8_t virtualKey(uint32_t key) {
+    switch (key) {
+        case PUGL_KEY_BACKSPACE: return VKEY_BACK;
+        case '\t': return VKEY_TAB;
+        case '\r': return VKEY_RETURN;
+        case PUGL_KEY_ESCAPE: return VKEY_ESCAPE;
+        case PUGL_KEY_DELETE: return VKEY_DELETE;
+        case PUGL_KEY_LEFT: return VKEY_LEFT;
+        case PUGL_KEY_RIGHT: return VKEY_RIGHT;
+        case PUGL_KEY_UP: return VKEY_UP;
+        case PUGL_KEY_DOWN: return VKEY_DOWN;
+        case PUGL_KEY_HOME: return VKEY_HOME;
+        case PUGL_KEY_END: return VKEY_END;
+        case PUGL_KEY_PAGE_UP: return VKEY_PAGEUP;
+        case PUGL_KEY_PAGE_DOWN: return VKEY_PAGEDOWN;
+        case PUGL_KEY_INSERT: return VKEY_INSERT;
+        default: return 0;
+    }
+}
+
+uint8_t keyModifiers(uint32_t mods) {
+    uint8_t result = 0;
+    if (mods & PUGL_MOD_SHIFT)
+        result |= MODIFIER_SHIFT;
+    if (mods & PUGL_MOD_ALT)
+        result |= MODIFIER_ALTERNATE;
+    if (mods & PUGL_MOD_CTRL)
+        result |= MODIFIER_COMMAND;
+    if (mods & PUGL_MOD_SUPER)
+        result |= MODIFIER_CONTROL;
+    return result;
+}
+
+PuglCursor puglCursor(CCursorType type) {
+    switch (type) {
+        case kCursorHSize: return PUGL_CURSOR_LEFT_RIGHT;
+        case kCursorVSize: return PUGL_CURSOR_UP_DOWN;
+        case kCursorNWSESize: return PUGL_CURSOR_DIAGONAL;
+        case kCursorNESWSize: return PUGL_CURSOR_ANTI_DIAGONAL;
+        case kCursorNotAllowed: return PUGL_CURSOR_NO;
+        case kCursorHand: return PUGL_CURSOR_HAND;
+        case kCursorIBeam: return PUGL_CURSOR_CARET;
+        case kCursorCrosshair: return PUGL_CURSOR_CROSSHAIR;
+        default: return PUGL_CURSOR_ARROW;
+    }
+}
+}  // namespace
+
+SharedPointer<X11Frame> X11Frame::create(IPlatformFrameCallback* callback, const CRect& size,
+                                         unsigned long parentWindow, const SharedPointer<X11::IRunLoop>& runLoop) {
+    if (!callback || !runLoop || parentWindow == 0)
+        return {};
+    SharedPointer<X11Frame> frame(new X11Frame(callback, size, runLoop), false);
+    if (!frame->realize(parentWindow))
+        return {};
+    return frame;
+}
+
+X11Frame::X11Frame(IPlatformFrameCallback* callback, const CRect& size, const SharedPointer<X11::IRunLoop>& runLoop)
+    : callback(callback), size(size), runLoop(runLoop) {}
+
+bool X11Frame::realize(unsigned long parentWindow) {
+    PuglWorld* w = puglNewWorld(PUGL_MODULE, 0);
+    if (!w)
+        return false;
+    world = reinterpret_cast<PuglWorldImpl*>(w);
+    puglSetClassName(w, "ZYQLumentaFrame");
+    PuglView* v = puglNewView(w);
+    if (!v)
+        return false;
+    view = reinterpret_cast<PuglViewImpl*>(v);
+    puglSetHandle(v, this);
+    puglSetBackend(v, puglCairoBackend());
+    puglSetEventFunc(v, onPuglEvent);
+    puglSetViewHint(v, PUGL_RESIZABLE, PUGL_FALSE);
+    const auto width = static_cast<PuglSpan>(std::max(1., std::round(size.getWidth())));
+    const auto height = static_cast<PuglSpan>(std::max(1., std::round(size.getHeight())));
+    puglSetSizeHint(v, PUGL_DEFAULT_SIZE, width, height);
+    puglSetParentWindow(v, static_cast<PuglNativeView>(parentWindow));
+    if (puglRealize(v) != PUGL_SUCCESS)
+        return false;
+    puglShow(v);
+    auto* display = static_cast<Display*>(puglGetNativeWorld(w));
+    handlersRegistered = runLoop->registerEventHandler(ConnectionNumber(display), this);
+    if (!handlersRegistered)
+        return false;
+    runLoop->registerTimer(kRedrawIntervalMs, this);
+    XFlush(display);
+    return true;
+}
+
+X11Frame::~X11Frame() {
+    if (handlersRegistered) {
+        runLoop->unregisterTimer(this);
+        runLoop->unregisterEventHandler(this);
+    }
+    if (view) {
+        puglSetHandle(asView(view), nullptr);
+        puglFreeView(asView(view));
+    }
+    if (world)
+        puglFreeWorld(asWorld(world));
+}
+
+void X11Frame::onEvent() { puglUpdate(asWorld(world), 0.); }
+void X11Frame::onTimer() { puglUpdate(asWorld(world), 0.); }
+void X11Frame::flush() { puglUpdate(asWorld(world), 0.); }
+
+bool X11Frame::waitAndProcessEvents(int timeoutMs) {
+    auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
+    // Events Xlib has already read would not wake the poll.
+    if (XPending(display) == 0) {
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        const int ready = poll(&connection, 1, timeoutMs);
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (ready > 0 && (connection.revents & (POLLERR | POLLHUP | POLLNVAL)))
+            return false;
+    }
+    SharedPointer<X11Frame> self(this);  // an event may close the frame
+    puglUpdate(asWorld(world), 0.);
+    return true;
+}
+
+void X11Frame::draw(const CRect& rect) {
+    auto* cr = static_cast<cairo_t*>(puglGetContext(asView(view)));
+    if (!cr)
+        return;
+    CDrawContext context(cr, CRect(0., 0., size.getWidth(), size.getHeight()), 1.);
+    context.setFillColor(kBlackCColor);
+    context.drawRect(rect, kDrawFilled);
+    callback->platformDrawRect(&context, rect);
+    tooltip.draw(&context);
+    context.endDraw();
+}
+
+CButtonState X11Frame::modifierState(uint32_t mods) const {
+    int32_t state = 0;
+    if (mods & PUGL_MOD_SHIFT)
+        state |= kShift;
+    if (mods & PUGL_MOD_CTRL)
+        state |= kControl;
+    if (mods & PUGL_MOD_ALT)
+        state |= kAlt;
+    if (mods & PUGL_MOD_SUPER)
+        state |= kApple;
+    return state;
+}
+
+int X11Frame::handlePuglEvent(const void* data) {
+    const auto* event = static_cast<const PuglEvent*>(data);
+    switch (event->type) {
+        case PUGL_EXPOSE:
+            draw(CRect(event->expose.x, event->expose.y, event->expose.x + event->expose.width,
+                       event->expose.y + event->expose.height));
+            break;
+        case PUGL_BUTTON_PRESS: {
+            const auto& b = event->button;
+            puglGrabFocus(asView(view));
+            const int32_t bit = buttonBit(b.button);
+            pressedButtons |= bit;
+            CPoint where(b.x, b.y);
+            int32_t state = pressedButtons | modifierState(b.state);
+            if (b.button == lastPressButton && b.time - lastPressTime < kDoubleClickTime &&
+                std::abs(where.x - lastPressPoint.x) <= kDoubleClickDistance &&
+                std::abs(where.y - lastPressPoint.y) <= kDoubleClickDistance) {
+                state |= kDoubleClick;
+                lastPressTime = -1.;
+            } else {
+                lastPressTime = b.time;
+            }
+            lastPressButton = b.button;
+            lastPressPoint = where;
+            callback->platformOnMouseDown(where, state);
+            break;
+        }
+        case PUGL_BUTTON_RELEASE: {
+            const auto& b = event->button;
+            CPoint where(b.x, b.y);
+            const int32_t state = buttonBit(b.button) | modifierState(b.state);
+            pressedButtons &= ~buttonBit(b.button);
+            callback->platformOnMouseUp(where, state);
+            break;
+        }
+        case PUGL_MOTION: {
+            CPoint where(event->motion.x, event->motion.y);
+            callback->platformOnMouseMoved(where, pressedButtons | modifierState(event->motion.state));
+            break;
+        }
+        case PUGL_POINTER_OUT: {
+            CPoint where(event->crossing.x, event->crossing.y);
+            callback->platformOnMouseExited(where, modifierState(event->crossing.state));
+            break;
+        }
+        case PUGL_SCROLL: {
+            const auto& s = event->scroll;
+            const CPoint where(s.x, s.y);
+            const CButtonState state = modifierState(s.state);
+            switch (s.direction) {
+                case PUGL_SCROLL_UP: callback->platformOnMouseWheel(where, kMouseWheelAxisY, 1.f, state); break;
+                case PUGL_SCROLL_DOWN: callback->platformOnMouseWheel(where, kMouseWheelAxisY, -1.f, state); break;
+                case PUGL_SCROLL_LEFT: callback->platformOnMouseWheel(where, kMouseWheelAxisX, 1.f, state); break;
+                case PUGL_SCROLL_RIGHT: callback->platformOnMouseWheel(where, kMouseWheelAxisX, -1.f, state); break;
+                default:
+                    if (s.dy != 0.)
+                        callback->platformOnMouseWheel(where, kMouseWheelAxisY, static_cast<float>(s.dy), state);
+                    if (s.dx != 0.)
+                        callback->platformOnMouseWheel(where, kMouseWheelAxisX, static_cast<float>(-s.dx), state);
+                    break;
+            }
+            break;
+        }
+        case PUGL_KEY_PRESS:
+        case PUGL_KEY_RELEASE: {
+            VstKeyCode key;
+            key.virt = virtualKey(event->key.key);
+            key.modifier = keyModifiers(event->key.state);
+            if (key.virt == 0)
+                break;  // characters arrive as text events
+            if (event->type == PUGL_KEY_PRESS)
+                callback->platformOnKeyDown(key);
+            else
+                callback->platformOnKeyUp(key);
+            break;
+        }
+        case PUGL_TEXT: {
+            const uint32_t c = event->text.character;
+            if (c < 0x20 || c == 0x7F)
+                break;
+            VstKeyCode key;
+            key.character = static_cast<int32_t>(c);
+            key.modifier = keyModifiers(event->text.state);
+            callback->platformOnKeyDown(key);
+            callback->platformOnKeyUp(key);
+            break;
+        }
+        case PUGL_FOCUS_OUT:
+            callback->platformOnActivate(false);
+            break;
+        default:
+            break;
+    }
+    return PUGL_SUCCESS;
+}
+
+bool X11Frame::getGlobalPosition(CPoint& pos) const {
+    auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
+    const Window window = static_cast<Window>(puglGetNativeView(asView(view)));
+    int x = 0;
+    int y = 0;
+    Window child;
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return false;
+    pos = CPoint(x, y);
+    return true;
+}
+
+bool X11Frame::setSize(const CRect& newSize) {
+    const auto width = static_cast<unsigned>(std::max(1., std::round(newSize.getWidth())));
+    const auto height = static_cast<unsigned>(std::max(1., std::round(newSize.getHeight())));
+    if (puglSetSize(asView(view), width, height) != PUGL_SUCCESS)
+        return false;
+    size = newSize;
+    puglPostRedisplay(asView(view));
+    return true;
+}
+
+bool X11Frame::getSize(CRect& out) const {
+    out = size;
+    return true;
+}
+
+bool X11Frame::getCurrentMousePosition(CPoint& where) const {
+    auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
+    const Window window = static_cast<Window>(puglGetNativeView(asView(view)));
+    Window root;
+    Window child;
+    int rootX, rootY, x, y;
+    unsigned int mask;
+    if (!XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+        return false;
+    where = CPoint(x, y);
+    return true;
+}
+
+bool X11Frame::getCurrentMouseButtons(CButtonState& buttons) const {
+    auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
+    const Window window = static_cast<Window>(puglGetNativeView(asView(view)));
+    Window root;
+    Window child;
+    int rootX, rootY, x, y;
+    unsigned int mask = 0;
+    if (!XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+        return false;
+    int32_t state = 0;
+    if (mask & Button1Mask)
+        state |= kLButton;
+    if (mask & Button2Mask)
+        state |= kMButton;
+    if (mask & Button3Mask)
+        state |= kRButton;
+    if (mask & ShiftMask)
+        state |= kShift;
+    if (mask & ControlMask)
+        state |= kControl;
+    if (mask & Mod1Mask)
+        state |= kAlt;
+    if (mask & Mod4Mask)
+        state |= kApple;
+    buttons = state;
+    return true;
+}
+
+bool X11Frame::setMouseCursor(CCursorType type) { return puglSetCursor(asView(view), puglCursor(type)) == PUGL_SUCCESS; }
+
+bool X11Frame::invalidRect(const CRect& rect) {
+    const double left = std::max(0., std::floor(rect.left));
+    const double top = std::max(0., std::floor(rect.top));
+    const double right = std::min(size.getWidth(), std::ceil(rect.right));
+    const double bottom = std::min(size.getHeight(), std::ceil(rect.bottom));
+    if (right <= left || bottom <= top)
+        return true;
+    const PuglRect r{static_cast<PuglCoord>(left), static_cast<PuglCoord>(top),
+                     static_cast<PuglSpan>(right - left), static_cast<PuglSpan>(bottom - top)};
+    return puglPostRedisplayRect(asView(view), r) == PUGL_SUCCESS;
+}
+
+bool X11Frame::showTooltip(const CRect& rect, const char* utf8Text) {
+    invalidRect(tooltip.getBounds());
+    tooltip.show(rect, utf8Text ? utf8Text : "", CRect(0., 0., size.getWidth(), size.getHeight()));
+    invalidRect(tooltip.getBounds());
+    return true;
+}
+
+bool X11Frame::hideTooltip() {
+    invalidRect(tooltip.getBounds());
+    tooltip.hide();
+    return true;
+}
+
+void* X11Frame::getPlatformRepresentation() const {
+    return reinterpret_cast<void*>(puglGetNativeView(asView(view)));
+}
+
+}  // namespace VSTGUI
