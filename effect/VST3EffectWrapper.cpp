@@ -67,6 +67,22 @@ double** busChannels<double>(const AudioBusBuffers& bus)
     return bus.channelBuffers64;
 }
 
+void runProductDsp(ZYQBaseAudioProcessor& dsp, float** in, float** out, int32_t samples, bool bypassed)
+{
+    if (bypassed)
+        dsp.bypass32(in, out, samples);
+    else
+        dsp.process32(in, out, samples);
+}
+
+void runProductDsp(ZYQBaseAudioProcessor& dsp, double** in, double** out, int32_t samples, bool bypassed)
+{
+    if (bypassed)
+        dsp.bypass64(in, out, samples);
+    else
+        dsp.process64(in, out, samples);
+}
+
 int32_t speakerCount(SpeakerArrangement arrangement)
 {
     return static_cast<int32_t>(__builtin_popcountll(arrangement));
@@ -303,27 +319,24 @@ void ZYQVST3EffectWrapper::processAudio(ProcessData& data)
     if (!dsp || data.numSamples <= 0)
         return;
 
-    bool bypassed = bypass.load(std::memory_order_relaxed) != 0;
-    int32_t shared = std::min<int32_t>(inputChannels, outputChannels);
-    if (data.symbolicSampleSize == kSample64) {
-        if (!fillChannelTables(data, inputs64, outputs64))
-            return;
-        if (bypassed)
-            dsp->bypass64(inputs64, outputs64, data.numSamples);
-        else
-            dsp->process64(inputs64, outputs64, data.numSamples);
-        extraChannels.process(inputs64, outputs64, 2, shared, data.numSamples);
-    } else {
-        if (!fillChannelTables(data, inputs32, outputs32))
-            return;
-        if (bypassed)
-            dsp->bypass32(inputs32, outputs32, data.numSamples);
-        else
-            dsp->process32(inputs32, outputs32, data.numSamples);
-        extraChannels.process(inputs32, outputs32, 2, shared, data.numSamples);
-    }
+    const bool bypassed = bypass.load(std::memory_order_relaxed) != 0;
+    const bool processed = data.symbolicSampleSize == kSample64
+                               ? runDsp(data, inputs64, outputs64, bypassed)
+                               : runDsp(data, inputs32, outputs32, bypassed);
+    if (!processed)
+        return;
     if (data.outputParameterChanges)
         writeOutputValues(data.outputParameterChanges);
+}
+
+template <typename Sample>
+bool ZYQVST3EffectWrapper::runDsp(ProcessData& data, Sample** in, Sample** out, bool bypassed)
+{
+    if (!fillChannelTables(data, in, out))
+        return false;
+    runProductDsp(*dsp, in, out, data.numSamples, bypassed);
+    extraChannels.process(in, out, 2, std::min<int32_t>(inputChannels, outputChannels), data.numSamples);
+    return true;
 }
 
 static void addOutputPoint(IParameterChanges* outputs, int32_t id, double value)

@@ -52,6 +52,10 @@ private:
     void applyQueuedChanges();
     void applyParameterChanges(Steinberg::Vst::IParameterChanges* changes);
     void processAudio(Steinberg::Vst::ProcessData& data);
+    // The DSP's process or bypass call for one block, then the extra channels; false when the
+    // block's buffers cannot be handed over.
+    template <typename Sample>
+    bool runDsp(Steinberg::Vst::ProcessData& data, Sample** in, Sample** out, bool bypassed);
     template <typename Sample>
     bool fillChannelTables(Steinberg::Vst::ProcessData& data, Sample** in, Sample** out);
     void writeOutputValues(Steinberg::Vst::IParameterChanges* outputs);

@@ -186,25 +186,15 @@ void CDrawContext::drawRect(const CRect& rect, CDrawStyle drawStyle) {
 }
 
 void CDrawContext::drawArc(const CRect& rect, float startAngle, float endAngle, CDrawStyle drawStyle) {
-    CRect r(rect);
-    r.normalize();
-    if (!isDrawStyle(drawStyle) || r.isEmpty() || !begin(state().drawMode.antiAliasing()))
-        return;
-    cairo_matrix_t saved;
-    cairo_get_matrix(cr, &saved);
-    cairo_translate(cr, r.left + r.getWidth() / 2., r.top + r.getHeight() / 2.);
-    cairo_scale(cr, r.getWidth() / 2., r.getHeight() / 2.);
-    if (drawStyle != kDrawStroked)
-        cairo_move_to(cr, 0., 0.);
-    cairo_arc(cr, 0., 0., 1., degreesToRadians(startAngle), degreesToRadians(endAngle));
-    if (drawStyle != kDrawStroked)
-        cairo_close_path(cr);
-    cairo_set_matrix(cr, &saved);
-    fillAndOrStroke(drawStyle);
-    end();
+    drawEllipticalArc(rect, degreesToRadians(startAngle), degreesToRadians(endAngle), drawStyle, false);
 }
 
 void CDrawContext::drawEllipse(const CRect& rect, CDrawStyle drawStyle) {
+    drawEllipticalArc(rect, 0., 2. * M_PI, drawStyle, true);
+}
+
+void CDrawContext::drawEllipticalArc(const CRect& rect, double startRadians, double endRadians,
+                                     CDrawStyle drawStyle, bool wholeEllipse) {
     CRect r(rect);
     r.normalize();
     if (!isDrawStyle(drawStyle) || r.isEmpty() || !begin(state().drawMode.antiAliasing()))
@@ -213,8 +203,12 @@ void CDrawContext::drawEllipse(const CRect& rect, CDrawStyle drawStyle) {
     cairo_get_matrix(cr, &saved);
     cairo_translate(cr, r.left + r.getWidth() / 2., r.top + r.getHeight() / 2.);
     cairo_scale(cr, r.getWidth() / 2., r.getHeight() / 2.);
-    cairo_arc(cr, 0., 0., 1., 0., 2. * M_PI);
-    cairo_close_path(cr);
+    const bool slice = drawStyle != kDrawStroked && !wholeEllipse;
+    if (slice)
+        cairo_move_to(cr, 0., 0.);
+    cairo_arc(cr, 0., 0., 1., startRadians, endRadians);
+    if (slice || wholeEllipse)
+        cairo_close_path(cr);
     cairo_set_matrix(cr, &saved);
     fillAndOrStroke(drawStyle);
     end();

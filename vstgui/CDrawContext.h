@@ -134,6 +134,10 @@ private:
     void setSourceColor(const CColor& color);
     void strokePath();
     void fillAndOrStroke(CDrawStyle style);
+    // Draws the ellipse inscribed in rect, or an arc of it (radians); a filled arc is a slice from
+    // the centre.
+    void drawEllipticalArc(const CRect& rect, double startRadians, double endRadians, CDrawStyle drawStyle,
+                           bool wholeEllipse);
     CPoint alignToPixel(const CPoint& p, bool stroked) const;
     CRect alignToPixels(const CRect& r, bool stroked) const;
     bool selectFont();
