@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class ZYQMasterGraphicalEngine;
+
 class ZYQBaseEditor {
 public:
     virtual ~ZYQBaseEditor() = default;
@@ -21,3 +23,7 @@ public:
     // The panel rectangle, read by the editor shell when it sizes the frame.
     ZYQRect rect;
 };
+
+// The product's panel for an editor; it reaches the editor only through the engine (not owned).
+// Made by the product library and linked into the plug-in beside the editor shell.
+ZYQBaseEditor* createProductEditor(ZYQMasterGraphicalEngine* engine);
