@@ -6,10 +6,16 @@ if(TARGET zyq_effect AND TARGET zyq_effect_dsp AND TARGET zyq_vst3)
   zyq_warnings(zyq_module)
   target_include_directories(zyq_module PRIVATE ${PROJECT_SOURCE_DIR})
   set(ZYQ_MODULE_LIBS zyq_effect zyq_effect_dsp zyq_vst3)
-  foreach(lib zyq_presets zyq_gui_product zyq_gui_editor zyq_gui_adapters zyq_gui_engine zyq_vstgui
-              zyq_update zyq_presetbar zyq_platform)
+  foreach(lib zyq_presets zyq_gui_adapters zyq_gui_engine zyq_vstgui zyq_update zyq_presetbar zyq_platform)
     if(TARGET ${lib})
       list(APPEND ZYQ_MODULE_LIBS ${lib})
+    endif()
+  endforeach()
+  # Nothing calls into the GUI libraries by name: their static initialisers register the fonts,
+  # the images and the editor view, so every object of them goes into the module.
+  foreach(lib zyq_gui_product zyq_gui_editor)
+    if(TARGET ${lib})
+      list(APPEND ZYQ_MODULE_LIBS "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
     endif()
   endforeach()
   target_link_libraries(zyq_module PRIVATE -Wl,--start-group ${ZYQ_MODULE_LIBS} -Wl,--end-group vst3sdk)

@@ -1,0 +1,69 @@
+#include "gui/editor/ZYQFrame.h"
+
+#include "gui/editor/ZYQZoom.h"
+
+using namespace VSTGUI;
+
+namespace ZYQsonics {
+
+ZYQFrame::ZYQFrame(const CRect& size, VSTGUIEditorInterface* editor) : CFrame(size, editor) {}
+
+ZYQFrame::~ZYQFrame()
+{
+    mouseInside = false;
+}
+
+CMouseEventResult ZYQFrame::onMouseDown(CPoint& where, const CButtonState& buttons)
+{
+    mouseButtons = buttons.state;
+    mouseInside = true;
+    return CFrame::onMouseDown(where, buttons);
+}
+
+CMouseEventResult ZYQFrame::onMouseUp(CPoint& where, const CButtonState& buttons)
+{
+    mouseButtons = 0;
+    mouseInside = true;
+    return CFrame::onMouseUp(where, buttons);
+}
+
+CMouseEventResult ZYQFrame::onMouseMoved(CPoint& where, const CButtonState& buttons)
+{
+    mouseButtons = buttons.state;
+    mouseInside = true;
+    return CFrame::onMouseMoved(where, buttons);
+}
+
+CMouseEventResult ZYQFrame::onMouseExited(CPoint& where, const CButtonState& buttons)
+{
+    mouseButtons = 0;
+    mouseInside = false;
+    return CFrame::onMouseExited(where, buttons);
+}
+
+bool ZYQFrame::onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
+                       const CButtonState& buttons)
+{
+    wheelSeen = true;
+    return CFrame::onWheel(where, axis, distance, buttons);
+}
+
+bool ZYQFrame::setZoom(double zoomFactor)
+{
+    zoom = 1.0;
+    if (zoomFactor == 0.0)
+        return false;
+    zoom = clampZoom(zoomFactor);
+    CFrame::setZoom(zoom);
+    invalid();
+    return true;
+}
+
+bool ZYQFrame::takeWheelSeen()
+{
+    const bool seen = wheelSeen;
+    wheelSeen = false;
+    return seen;
+}
+
+}  // namespace ZYQsonics

@@ -1,0 +1,282 @@
+#include "gui/editor/ZYQVSTGUIEditorWrapperV4_PresetBar.h"
+
+#include "gui/adapters/CZYQViewContainerWrapper.h"
+#include "gui/editor/ZYQZoom.h"
+#include "gui/engine/ZYQBaseEditor.h"
+#include "presets/PresetManager.h"
+#include "vstgui/CNewFileSelector.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+using namespace Steinberg;
+using namespace VSTGUI;
+
+namespace ZYQsonics {
+
+namespace {
+
+// Copies a single chosen path into the bar's 1024-byte buffer.
+constexpr size_t kPathBuffer = 1024;
+
+bool runDialog(CFrame* frame, CNewFileSelector::Style style, const char* title, const char* initialPath,
+               const std::function<void(CNewFileSelector*)>& configure, char* outPath);
+
+}  // namespace
+
+ZYQVSTGUIEditorWrapperV4_PresetBar::ZYQVSTGUIEditorWrapperV4_PresetBar(Vst::EditController* controller,
+                                                                       ProductEditorMaker makeProductEditor)
+    : ZYQVSTGUIEditorWrapperV2(controller, makeProductEditor)
+{
+}
+
+bool PLUGIN_API ZYQVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const PlatformType& platformType)
+{
+    ZYQVSTGUIEditorWrapperV2::open(parent, platformType);
+    if (frame)
+        buildPresetBar(productWidth(), productHeight());
+    return productEditor != nullptr;
+}
+
+void PLUGIN_API ZYQVSTGUIEditorWrapperV4_PresetBar::close()
+{
+    closing = true;
+    ZYQVSTGUIEditorWrapperV2::close();
+    presetManager = nullptr;
+    forgetBarControls();
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::valueChanged(CControl* control)
+{
+    if (!control || closing)
+        return;
+    const bool inEdit = control->isEditing();
+    if (inEdit)
+        ++gestureValueChanges;
+    dispatchValueChange(control->getTag(), control->getValue());
+    if (inEdit && gestureValueChanges > 0)
+        --gestureValueChanges;
+}
+
+// The bar sees every control event first, the product panel second.
+void ZYQVSTGUIEditorWrapperV4_PresetBar::dispatchValueChange(int32_t tag, double value)
+{
+    onControlEvent(tag, value);
+    if (productEditor)
+        productEditor->valueChanged(tag, value);
+}
+
+// The product panel sees every value first, the bar second.
+void ZYQVSTGUIEditorWrapperV4_PresetBar::setParameter(int32_t id, double value)
+{
+    if (productEditor)
+        productEditor->setParameter(id, value);
+    onNotification(id, value);
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::idle()
+{
+    ZYQVSTGUIEditorWrapperV1::idle();
+    barIdle();
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::barIdle()
+{
+    onIdle();
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::gestureBegin()
+{
+    if (presetManager)
+        presetManager->beginChange(false);
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::gestureEnd()
+{
+    if (presetManager)
+        presetManager->endChange();
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::singleChangeBegin()
+{
+    if (presetManager)
+        presetManager->beginChange(true);
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::singleChangeEnd()
+{
+    if (presetManager)
+        presetManager->endChange();
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::getMousePosition(ZYQPoint* where)
+{
+    if (where)
+        *where = {mousePosition.x * mouseScale, mousePosition.y * mouseScale - kPresetBarHeight};
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::addView(ZYQViewContainer* container)
+{
+    auto* wrapper = dynamic_cast<CZYQViewContainerWrapper*>(container);
+    if (!wrapper || !wrapper->getContainer())
+        return;
+    if (wrapper->frameLevel) {
+        if (frame)
+            frame->addView(wrapper->getContainer());
+        return;
+    }
+    ZYQVSTGUIEditorWrapperV1::addView(container);
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::removeView(ZYQViewContainer* container)
+{
+    auto* wrapper = dynamic_cast<CZYQViewContainerWrapper*>(container);
+    if (!wrapper || !wrapper->getContainer())
+        return;
+    if (wrapper->frameLevel) {
+        if (frame)
+            frame->removeView(wrapper->getContainer(), false);
+        return;
+    }
+    ZYQVSTGUIEditorWrapperV1::removeView(container);
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::attachPresetNameControl(ZYQViewContainer* background,
+                                                                  ZYQBaseControl* control)
+{
+    attachBarPresetNameControl(background, control);
+}
+
+ZYQViewContainer* ZYQVSTGUIEditorWrapperV4_PresetBar::createBarContainer(const ZYQRect& rect)
+{
+    return newContainerWrapper(rect, 1);
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::releaseFocus()
+{
+    if (!frame)
+        return;
+    if (CView* focus = frame->getFocusView())
+        focus->looseFocus();
+    frame->setFocusView(nullptr);
+}
+
+// ---- zoom and size ----
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::setZoom(double zoom)
+{
+    ZYQFrame* editorFrame = zyqFrame();
+    if (!editorFrame || !productEditor)
+        return;
+    const double factor = clampZoom(zoom);
+    const int32_t width = productWidth();
+    const int32_t height = productHeight() + kPresetBarHeight;
+    // The zoomed frame height must be a whole number of pixels.
+    const double effective = clampZoom(std::trunc(factor * height) / height);
+    requestedZoom = factor;
+    effectiveZoom = effective;
+    editorFrame->setZoom(effective);
+    mouseScale = 1.0 / effective;
+    zoomResizeRunning = true;
+    setSize(static_cast<int32_t>(width * effective + 0.5), static_cast<int32_t>(height * effective + 0.5));
+    zoomResizeRunning = false;
+    editorFrame->setDirty(true);
+    editorFrame->invalid();
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::resizeEditor(int32_t width, int32_t height)
+{
+    if (!frame)
+        return;
+    if (frame->getWidth() != width || frame->getHeight() != height)
+        frame->setSize(width, height);
+    const ZYQSize size{static_cast<double>(width), static_cast<double>(height)};
+    setMinMaxSize(size, size);
+    if (plugFrame) {
+        ViewRect rect(0, 0, width, height);
+        plugFrame->resizeView(this, &rect);
+    }
+}
+
+void ZYQVSTGUIEditorWrapperV4_PresetBar::setSize(int32_t width, int32_t height)
+{
+    if (zoomResizeRunning) {
+        resizeEditor(width, height);
+        return;
+    }
+    if (resizeHeld) {
+        ZYQVSTGUIEditorWrapperV1::setSize(width, height);
+        return;
+    }
+    // width and height are the product area in points.
+    if (frame) {
+        const double zoom = effectiveZoom;
+        resizeEditor(static_cast<int32_t>(zoom * width), static_cast<int32_t>(zoom * (height + kPresetBarHeight)));
+    }
+    if (productContainer) {
+        const CRect area(0, kPresetBarHeight, width, height + kPresetBarHeight);
+        productContainer->setViewSize(area, true);
+        productContainer->setMouseableArea(area);
+        productContainer->setDirty(true);
+    }
+    onResize(width, height);
+}
+
+// ---- dialogs ----
+
+namespace {
+
+bool runDialog(CFrame* frame, CNewFileSelector::Style style, const char* title, const char* initialPath,
+               const std::function<void(CNewFileSelector*)>& configure, char* outPath)
+{
+    if (!frame)
+        return false;
+    CNewFileSelector* selector = CNewFileSelector::create(frame, style);
+    if (!selector)
+        return false;
+    if (title)
+        selector->setTitle(title);
+    if (initialPath)
+        selector->setInitialDirectory(initialPath);
+    configure(selector);
+    selector->setAllowMultiFileSelection(false);
+    bool chosen = false;
+    if (selector->runModal() && selector->getNumSelectedFiles() == 1 && outPath) {
+        const char* path = selector->getSelectedFile(0);
+        if (path) {
+            std::strncpy(outPath, path, kPathBuffer - 1);
+            outPath[kPathBuffer - 1] = 0;
+            chosen = true;
+        }
+    }
+    selector->forget();
+    return chosen;
+}
+
+}  // namespace
+
+bool ZYQVSTGUIEditorWrapperV4_PresetBar::runOpenFileDialog(const char* title, const char* initialPath,
+                                                          const char* filterDescription, const char* extension,
+                                                          char* outPath)
+{
+    auto addFilter = [&](CNewFileSelector* selector) {
+        selector->addFileExtension(
+            CFileExtension(filterDescription ? filterDescription : "", extension ? extension : "", "", 0, ""));
+    };
+    return runDialog(frame, CNewFileSelector::kSelectFile, title, initialPath, addFilter, outPath);
+}
+
+// The save dialog offers the default name only; the filter is not applied.
+bool ZYQVSTGUIEditorWrapperV4_PresetBar::runSaveFileDialog(const char* title, const char* initialPath,
+                                                          const char* defaultName, const char*, const char*,
+                                                          char* outPath)
+{
+    auto setName = [&](CNewFileSelector* selector) {
+        if (defaultName)
+            selector->setDefaultSaveName(defaultName);
+    };
+    return runDialog(frame, CNewFileSelector::kSelectSaveFile, title, initialPath, setName, outPath);
+}
+
+}  // namespace ZYQsonics

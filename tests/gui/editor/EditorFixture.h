@@ -1,0 +1,127 @@
+// A VST 3 editor over a recording edit controller and a fake product panel, opened on a
+// headless frame.
+#pragma once
+
+#include "effect/VST3ControllerWrapper.h"
+#include "gui/editor/ZYQVST3EditorWrapper.h"
+#include "gui/engine/ZYQBaseEditor.h"
+#include "vstgui/HeadlessFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ZYQsonics::test {
+
+// Records what reaches the panel; a value change of editTag makes it edit followTag as well.
+class FakeProductEditor : public ZYQBaseEditor {
+public:
+    explicit FakeProductEditor(ZYQMasterGraphicalEngine* engine) : engine(engine) { rect = {0, 0, 814, 183}; }
+    void open() override { ++opens; }
+    void close() override { ++closes; }
+    void setParameter(int32_t id, double value) override { values.emplace_back(id, value); }
+    void valueChanged(int32_t tag, double value) override
+    {
+        changes.emplace_back(tag, value);
+        if (tag == editTag)
+            engine->editParameter(followTag, value);
+        if (onValueChanged)
+            onValueChanged(tag);
+    }
+    bool received(int32_t id, double value) const
+    {
+        for (const auto& entry : values)
+            if (entry.first == id && entry.second == value)
+                return true;
+        return false;
+    }
+
+    ZYQMasterGraphicalEngine* engine;
+    int opens = 0;
+    int closes = 0;
+    int32_t editTag = -1;
+    int32_t followTag = -1;
+    std::function<void(int32_t)> onValueChanged;
+    std::vector<std::pair<int32_t, double>> values;
+    std::vector<std::pair<int32_t, double>> changes;
+};
+
+inline ZYQBaseEditor* makeFakeProductEditor(ZYQMasterGraphicalEngine* engine)
+{
+    return new FakeProductEditor(engine);
+}
+
+// Records the host side of every edit as "begin 5", "perform 9", "end 5", "set 110".
+class RecordingController : public ZYQVST3ControllerWrapper {
+public:
+    using ZYQVST3ControllerWrapper::beginEdit;
+    using ZYQVST3ControllerWrapper::endEdit;
+    Steinberg::tresult beginEdit(Steinberg::Vst::ParamID tag) override { return log("begin", tag); }
+    Steinberg::tresult performEdit(Steinberg::Vst::ParamID tag, Steinberg::Vst::ParamValue) override
+    {
+        return log("perform", tag);
+    }
+    Steinberg::tresult endEdit(Steinberg::Vst::ParamID tag) override { return log("end", tag); }
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID tag, Steinberg::Vst::ParamValue) override
+    {
+        return log("set", tag);
+    }
+    Steinberg::tresult setDirty(Steinberg::TBool state) override
+    {
+        dirtyCalls.push_back(state != 0);
+        return Steinberg::kResultOk;
+    }
+    Steinberg::tresult log(const char* what, Steinberg::Vst::ParamID tag)
+    {
+        calls.push_back(std::string(what) + " " + std::to_string(tag));
+        return Steinberg::kResultOk;
+    }
+
+    std::vector<std::string> calls;
+    std::vector<bool> dirtyCalls;
+};
+
+// Records the undo steps the editor opens and closes.
+class TestEditor : public ZYQVST3EditorWrapper {
+public:
+    explicit TestEditor(ZYQVST3ControllerWrapper* controller) : ZYQVST3EditorWrapper(controller, &makeFakeProductEditor) {}
+    FakeProductEditor* panel() { return static_cast<FakeProductEditor*>(getProductEditor()); }
+    using ZYQVST3EditorWrapper::effectiveZoom;
+    using ZYQVST3EditorWrapper::mouseScale;
+
+    void gestureBegin() override { undo.push_back("gesture begin"); }
+    void gestureEnd() override { undo.push_back("gesture end"); }
+    void singleChangeBegin() override { undo.push_back("single begin"); }
+    void singleChangeEnd() override { undo.push_back("single end"); }
+
+    std::vector<std::string> undo;
+};
+
+class EditorFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        controller = new RecordingController();
+        editor = new TestEditor(controller);
+    }
+    void TearDown() override
+    {
+        if (editor->getFrame())
+            editor->close();
+        editor->release();
+        controller->terminate();
+        controller->release();
+    }
+    bool openHeadless() { return editor->open(nullptr, VSTGUI::PlatformType::kHeadless); }
+    // The engine side of the editor (its beginEdit and endEdit are the gesture ones).
+    ZYQMasterGraphicalEngine* engine() { return editor; }
+    VSTGUI::HeadlessFrame* platform() { return VSTGUI::HeadlessFrame::of(editor->getFrame()); }
+
+    RecordingController* controller = nullptr;
+    TestEditor* editor = nullptr;
+};
+
+}  // namespace ZYQsonics::test

@@ -1,0 +1,163 @@
+#include "EditorFixture.h"
+
+#include "gui/engine/ZYQGuiGlobals.h"
+#include "vstgui/CView.h"
+
+#include <cstring>
+
+namespace ZYQsonics::test {
+
+class ZoomAndIdle : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        ASSERT_TRUE(openHeadless());
+    }
+    // A view with a tooltip and a hint at (100, 100) to (200, 150) of the frame.
+    void addTooltipView()
+    {
+        auto* view = new VSTGUI::CView(VSTGUI::CRect(100, 100, 200, 150));
+        const char tooltip[] = "Tip";
+        const char hint[] = "Hint";
+        view->setAttribute(VSTGUI::kCViewTooltipAttribute, sizeof(tooltip), tooltip);
+        view->setAttribute(0x5A596841, sizeof(hint), hint);
+        editor->getFrame()->addView(view);
+    }
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            editor->idle();
+    }
+    bool tooltipVisible() { return platform()->getTooltip().isVisible(); }
+};
+
+TEST_F(ZoomAndIdle, ZoomIsClampedAndSnappedToWholePixels)
+{
+    struct Case {
+        double zoom;
+        double width;
+        double height;
+    };
+    const Case cases[] = {
+        {1.5, 1219, 352}, {0.7, 570, 165}, {0.005, 814, 235}, {0.0, 814, 235}, {5.0, 3256, 940}, {2.0, 1628, 470},
+    };
+    for (const Case& c : cases) {
+        editor->setZoom(c.zoom);
+        EXPECT_EQ(editor->getFrame()->getWidth(), c.width) << "zoom " << c.zoom;
+        EXPECT_EQ(editor->getFrame()->getHeight(), c.height) << "zoom " << c.zoom;
+    }
+    editor->setZoom(1.5);
+    EXPECT_DOUBLE_EQ(editor->effectiveZoom, 352.0 / 235.0);
+    EXPECT_DOUBLE_EQ(editor->mouseScale, 235.0 / 352.0);
+    Steinberg::ViewRect proposed(0, 0, 814, 235);
+    editor->checkSizeConstraint(&proposed);
+    EXPECT_EQ(proposed.getWidth(), 1219);
+}
+
+TEST_F(ZoomAndIdle, MousePositionIsInProductCoordinates)
+{
+    editor->setZoom(2.0);
+    platform()->mouseMove(VSTGUI::CPoint(200, 152));
+    editor->idle();
+    ZYQPoint where;
+    editor->getMousePosition(&where);
+    EXPECT_DOUBLE_EQ(where.x, 100);
+    EXPECT_DOUBLE_EQ(where.y, 24);
+}
+
+TEST_F(ZoomAndIdle, TooltipAppearsOnTheSixteenthRestingTick)
+{
+    addTooltipView();
+    platform()->mouseMove(VSTGUI::CPoint(120, 120));
+    ticks(16);
+    EXPECT_FALSE(tooltipVisible());  // the first tick finds a new view
+    ticks(1);
+    ASSERT_TRUE(tooltipVisible());
+    EXPECT_EQ(platform()->getTooltip().getText(), "Tip");
+}
+
+TEST_F(ZoomAndIdle, SmallMovesKeepTheCountLargerOnesReset)
+{
+    struct Case {
+        double dx;
+        bool shown;
+    };
+    const Case cases[] = {{1.0, true}, {1.5, false}};
+    addTooltipView();
+    for (const Case& c : cases) {
+        platform()->mouseMove(VSTGUI::CPoint(120, 120));
+        ticks(20);
+        platform()->mouseExit();
+        ticks(1);
+        platform()->mouseMove(VSTGUI::CPoint(120, 120));
+        ticks(15);
+        platform()->mouseMove(VSTGUI::CPoint(120 + c.dx, 120));
+        ticks(2);
+        EXPECT_EQ(tooltipVisible(), c.shown) << "move " << c.dx;
+    }
+}
+
+TEST_F(ZoomAndIdle, WheelAndLeftButtonHideTheTooltip)
+{
+    addTooltipView();
+    platform()->mouseMove(VSTGUI::CPoint(120, 120));
+    ticks(17);
+    ASSERT_TRUE(tooltipVisible());
+    platform()->wheel(VSTGUI::CPoint(120, 120), 1.f);
+    ticks(1);
+    EXPECT_FALSE(tooltipVisible());
+
+    platform()->mouseDown(VSTGUI::CPoint(120, 120), VSTGUI::kLButton);
+    ticks(20);
+    EXPECT_FALSE(tooltipVisible());
+    EXPECT_EQ(editor->getMouseButtons() & VSTGUI::kLButton, VSTGUI::kLButton);
+    platform()->mouseUp(VSTGUI::CPoint(120, 120), VSTGUI::kLButton);
+}
+
+TEST_F(ZoomAndIdle, HeldResizeHidesTheButtonsButNotTheTooltip)
+{
+    addTooltipView();
+    editor->holdResize(true);
+    platform()->mouseMove(VSTGUI::CPoint(120, 120));
+    ticks(17);
+    EXPECT_EQ(editor->getMouseButtons(), 0);
+    EXPECT_TRUE(tooltipVisible());
+    editor->holdResize(false);
+}
+
+TEST_F(ZoomAndIdle, HintsSwitchReachesThePanelOnce)
+{
+    const int32_t saved = gHintsShown;
+    gHintsShown = 0;
+    ticks(3);
+    int hintMessages = 0;
+    for (const auto& entry : editor->panel()->values)
+        hintMessages += entry.first == 78 && entry.second == 0.0;
+    EXPECT_EQ(hintMessages, 1);
+    gHintsShown = saved;
+    ticks(1);
+}
+
+TEST_F(ZoomAndIdle, HintTextIsShownWhenTooltipsAreOff)
+{
+    const int32_t saved = gHintsShown;
+    gHintsShown = 0;
+    addTooltipView();
+    platform()->mouseMove(VSTGUI::CPoint(120, 120));
+    ticks(17);
+    ASSERT_TRUE(tooltipVisible());
+    EXPECT_EQ(platform()->getTooltip().getText(), "Hint");
+    gHintsShown = saved;
+}
+
+TEST_F(ZoomAndIdle, NoIdleTurnAfterTheControllerIsGone)
+{
+    addTooltipView();
+    editor->controllerGone();
+    platform()->mouseMove(VSTGUI::CPoint(120, 120));
+    ticks(20);
+    EXPECT_FALSE(tooltipVisible());
+}
+
+}  // namespace ZYQsonics::test
