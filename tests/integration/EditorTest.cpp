@@ -1,0 +1,40 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+// The plug-in's editor opened by lumenta-host in a real X11 window and captured.
+TEST(EditorTest, HostOpensThePanelAndCapturesIt)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no X display";
+    const fs::path shot = fs::temp_directory_path() / ("lumenta-editor-" + std::to_string(::getpid()) + ".png");
+    // Under AddressSanitizer the host checks for leaks with the libraries' own memory suppressed
+    // (full stacks, so the suppressions can name the library functions).
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 ") +
+                                "LSAN_OPTIONS=suppressions=" + ZYQ_LEAK_SUPPRESSIONS + " \"" + ZYQ_HOST_PATH +
+                                "\" editor \"" + ZYQ_BUNDLE_PATH + "\" --screenshot \"" + shot.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    // The product panel (814 x 183 points) under the 52-point preset bar strip, at 100 %.
+    EXPECT_EQ(cairo_image_surface_get_width(image), 814);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 235);
+
+    // The panel's artwork is drawn: the product area is not one flat colour.
+    const unsigned char* pixels = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const uint32_t first = *reinterpret_cast<const uint32_t*>(pixels + 60 * stride);
+    int differing = 0;
+    for (int y = 60; y < 230; y += 5)
+        for (int x = 0; x < 814; x += 5)
+            differing += *reinterpret_cast<const uint32_t*>(pixels + y * stride + 4 * x) != first;
+    EXPECT_GT(differing, 1000);
+    cairo_surface_destroy(image);
+    fs::remove(shot);
+}
