@@ -19,8 +19,12 @@ if(TARGET zyq_effect AND TARGET zyq_effect_dsp AND TARGET zyq_vst3)
     endif()
   endforeach()
   target_link_libraries(zyq_module PRIVATE -Wl,--start-group ${ZYQ_MODULE_LIBS} -Wl,--end-group vst3sdk)
-  target_link_options(zyq_module PRIVATE
-    -Wl,--version-script=${PROJECT_SOURCE_DIR}/vst3/exports.map -Wl,--no-undefined)
+  target_link_options(zyq_module PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/vst3/exports.map)
+  # Every symbol resolved inside the bundle; clang's sanitizer runtimes come with the executable
+  # that loads it, so the fuzz build leaves their symbols open.
+  if(NOT ZYQ_FUZZ)
+    target_link_options(zyq_module PRIVATE -Wl,--no-undefined)
+  endif()
   set_target_properties(zyq_module PROPERTIES
     PREFIX "" OUTPUT_NAME "ZYQ Lumenta" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY "${ZYQ_BUNDLE_DIR}/Contents/x86_64-linux"

@@ -38,7 +38,9 @@ __attribute__((target("avx2"))) void windowedPeaksAvx2(const double* magnitudes,
 // intrinsics as uninitialised; the warning is about the compiler's header, not this code.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 __attribute__((target("avx512f"))) void windowedPeaksAvx512(const double* magnitudes,
                                                             const double* weights,
                                                             int32_t windowDoubles, int32_t samples,

@@ -15,7 +15,7 @@ constexpr double kThreeQuartersPi = 2.356194490192345;
 
 ZYQAnimKnob::ZYQAnimKnob(const ZYQRect& rect, int32_t tag, ZYQBitmap* background, int32_t frames,
                          int32_t columns)
-    : ZYQBaseControl(rect, tag, background, kZYQViewKnob), frames(frames), columns(columns) {
+    : ZYQBaseControl(rect, tag, background, kZYQViewKnob), frames(frames) {
     // A grid without columns has no rows and draws nothing.
     if (columns > 0)
         rows = static_cast<int32_t>(std::ceil(static_cast<double>(frames) / columns));

@@ -31,7 +31,6 @@ private:
     void moveLinear(const ZYQPoint& where, int32_t buttons);
 
     int32_t frames;
-    int32_t columns;
     int32_t rows = 0;
     int32_t frameHeight;
     int32_t frameWidth;

@@ -226,8 +226,10 @@ TEST_P(SectionCascadeTest, MatchesStageByStageProcessingBitForBit) {
         start += static_cast<size_t>(n);
     }
     for (size_t i = 0; i < left.size(); ++i) {
-        ASSERT_EQ(std::memcmp(&left[i], &both[i][0], sizeof(double)), 0) << "left " << i;
-        ASSERT_EQ(std::memcmp(&right[i], &both[i][1], sizeof(double)), 0) << "right " << i;
+        const double bothLeft = both[i][0];
+        const double bothRight = both[i][1];
+        ASSERT_EQ(std::memcmp(&left[i], &bothLeft, sizeof(double)), 0) << "left " << i;
+        ASSERT_EQ(std::memcmp(&right[i], &bothRight, sizeof(double)), 0) << "right " << i;
     }
     double gain = 0.5;
     for (size_t i = 0; i < left.size(); ++i) {

@@ -64,8 +64,9 @@ TEST_F(OptionMenuPeer, SeparatorCannotBecomeCurrent) {
     menu->addEntry("A", -1, -1);
     menu->addEntry(nullptr, -1, kZYQMenuEntrySeparator);
     menu->addEntry("B", -1, kZYQMenuEntryDisabled);
-    menu->setCurrent(0);
-    menu->setCurrent(1);
+    ZYQEngineOptionMenu* engineMenu = menu;  // the engine's setCurrent, not VSTGUI's
+    engineMenu->setCurrent(0);
+    engineMenu->setCurrent(1);
     EXPECT_EQ(menu->getCurrentIndex(true), 0);
     EXPECT_TRUE(menu->getEntry(2)->getFlags() & VSTGUI::CMenuItem::kDisabled);
 }
