@@ -2,36 +2,120 @@
 
 #include <sndfile.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace ZYQsonics::Host {
 
-bool readAudioFile(const std::string& path, AudioBuffer& buffer, std::string& error)
+namespace {
+constexpr size_t kBlockFrames = 4096;
+}  // namespace
+
+AudioFileReader::~AudioFileReader()
+{
+    if (file)
+        sf_close(file);
+}
+
+bool AudioFileReader::open(const std::string& path, std::string& error)
 {
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) {
         error = "cannot read \"" + path + "\": " + sf_strerror(nullptr);
         return false;
     }
     if (info.channels < 1 || info.samplerate < 1) {
-        sf_close(file);
         error = "\"" + path + "\" has no audio";
         return false;
     }
-    std::vector<double> interleaved(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    sf_count_t frames = sf_readf_double(file, interleaved.data(), info.frames);
-    sf_close(file);
+    channels = info.channels;
+    rate = info.samplerate;
+    return true;
+}
 
+size_t AudioFileReader::read(double* interleaved, size_t frames)
+{
+    sf_count_t got = sf_readf_double(file, interleaved, static_cast<sf_count_t>(frames));
+    return got > 0 ? static_cast<size_t>(got) : 0;
+}
+
+AudioFileWriter::~AudioFileWriter()
+{
+    discard();
+}
+
+bool AudioFileWriter::open(const std::string& path, double sampleRate, int channels, bool doublePrecision,
+                           std::string& error)
+{
+    SF_INFO info{};
+    info.samplerate = static_cast<int>(sampleRate);
+    info.channels = channels;
+    info.format = SF_FORMAT_WAV | (doublePrecision ? SF_FORMAT_DOUBLE : SF_FORMAT_FLOAT);
+    destination = path;
+    temporary = path + ".tmp";
+    file = sf_open(temporary.c_str(), SFM_WRITE, &info);
+    if (!file) {
+        error = "cannot write \"" + path + "\": " + sf_strerror(nullptr);
+        return false;
+    }
+    // Keep samples as they are: no clipping of float data.
+    sf_command(file, SFC_SET_CLIPPING, nullptr, SF_FALSE);
+    return true;
+}
+
+bool AudioFileWriter::write(const double* interleaved, size_t frames)
+{
+    if (frames > 0 && sf_writef_double(file, interleaved, static_cast<sf_count_t>(frames)) !=
+                          static_cast<sf_count_t>(frames))
+        failed = true;
+    return !failed;
+}
+
+bool AudioFileWriter::commit(std::string& error)
+{
+    bool closed = sf_close(file) == 0;
+    file = nullptr;
+    std::error_code ec;
+    if (!failed && closed)
+        std::filesystem::rename(temporary, destination, ec);
+    if (failed || !closed || ec) {
+        error = "cannot write \"" + destination + "\"" + (ec ? ": " + ec.message() : "");
+        discard();
+        return false;
+    }
+    temporary.clear();
+    return true;
+}
+
+void AudioFileWriter::discard()
+{
+    if (file) {
+        sf_close(file);
+        file = nullptr;
+    }
+    if (!temporary.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(temporary, ec);
+        temporary.clear();
+    }
+}
+
+bool readAudioFile(const std::string& path, AudioBuffer& buffer, std::string& error)
+{
+    AudioFileReader reader;
+    if (!reader.open(path, error))
+        return false;
+    const size_t channels = static_cast<size_t>(reader.channelCount());
     AudioBuffer result;
-    result.sampleRate = info.samplerate;
-    result.channels.assign(static_cast<size_t>(info.channels), std::vector<double>(static_cast<size_t>(frames)));
-    for (sf_count_t f = 0; f < frames; ++f) {
-        for (int ch = 0; ch < info.channels; ++ch)
-            result.channels[static_cast<size_t>(ch)][static_cast<size_t>(f)] =
-                interleaved[static_cast<size_t>(f) * static_cast<size_t>(info.channels) + static_cast<size_t>(ch)];
+    result.sampleRate = reader.sampleRate();
+    result.channels.resize(channels);
+    std::vector<double> block(kBlockFrames * channels);
+    while (size_t frames = reader.read(block.data(), kBlockFrames)) {
+        for (size_t f = 0; f < frames; ++f)
+            for (size_t ch = 0; ch < channels; ++ch)
+                result.channels[ch].push_back(block[f * channels + ch]);
     }
     buffer = std::move(result);
     return true;
@@ -39,40 +123,20 @@ bool readAudioFile(const std::string& path, AudioBuffer& buffer, std::string& er
 
 bool writeAudioFile(const std::string& path, const AudioBuffer& buffer, bool doublePrecision, std::string& error)
 {
-    SF_INFO info{};
-    info.samplerate = static_cast<int>(buffer.sampleRate);
-    info.channels = buffer.channelCount();
-    info.format = SF_FORMAT_WAV | (doublePrecision ? SF_FORMAT_DOUBLE : SF_FORMAT_FLOAT);
-    std::string temporary = path + ".tmp";
-    SNDFILE* file = sf_open(temporary.c_str(), SFM_WRITE, &info);
-    if (!file) {
-        error = "cannot write \"" + path + "\": " + sf_strerror(nullptr);
+    AudioFileWriter writer;
+    if (!writer.open(path, buffer.sampleRate, buffer.channelCount(), doublePrecision, error))
         return false;
+    const size_t channels = static_cast<size_t>(buffer.channelCount());
+    const size_t total = buffer.frameCount();
+    std::vector<double> block(kBlockFrames * channels);
+    for (size_t start = 0; start < total; start += kBlockFrames) {
+        const size_t frames = std::min(kBlockFrames, total - start);
+        for (size_t f = 0; f < frames; ++f)
+            for (size_t ch = 0; ch < channels; ++ch)
+                block[f * channels + ch] = buffer.channels[ch][start + f];
+        writer.write(block.data(), frames);
     }
-    // Keep samples as they are: no clipping or normalisation of float data.
-    sf_command(file, SFC_SET_CLIPPING, nullptr, SF_FALSE);
-    size_t frames = buffer.frameCount();
-    std::vector<double> interleaved(frames * static_cast<size_t>(info.channels));
-    for (size_t f = 0; f < frames; ++f) {
-        for (int ch = 0; ch < info.channels; ++ch)
-            interleaved[f * static_cast<size_t>(info.channels) + static_cast<size_t>(ch)] =
-                buffer.channels[static_cast<size_t>(ch)][f];
-    }
-    sf_count_t written = sf_writef_double(file, interleaved.data(), static_cast<sf_count_t>(frames));
-    bool closed = sf_close(file) == 0;
-    std::error_code ec;
-    if (written != static_cast<sf_count_t>(frames) || !closed) {
-        std::filesystem::remove(temporary, ec);
-        error = "cannot write \"" + path + "\"";
-        return false;
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        error = "cannot write \"" + path + "\": " + ec.message();
-        return false;
-    }
-    return true;
+    return writer.commit(error);
 }
 
 }  // namespace ZYQsonics::Host

@@ -1,8 +1,10 @@
-// Host: audio files read and written through libsndfile, held as one vector per channel.
+// Host: audio files through libsndfile, read and written block by block or as a whole.
 #pragma once
 
 #include <string>
 #include <vector>
+
+struct sf_private_tag;
 
 namespace ZYQsonics::Host {
 
@@ -14,9 +16,48 @@ struct AudioBuffer {
     size_t frameCount() const { return channels.empty() ? 0 : channels[0].size(); }
 };
 
+class AudioFileReader {
+public:
+    AudioFileReader() = default;
+    AudioFileReader(const AudioFileReader&) = delete;
+    AudioFileReader& operator=(const AudioFileReader&) = delete;
+    ~AudioFileReader();
+
+    bool open(const std::string& path, std::string& error);
+    int channelCount() const { return channels; }
+    double sampleRate() const { return rate; }
+    // Up to `frames` interleaved frames; the number read, 0 at the end of the file.
+    size_t read(double* interleaved, size_t frames);
+
+private:
+    sf_private_tag* file = nullptr;
+    int channels = 0;
+    double rate = 0.0;
+};
+
+// 32-bit float WAV, or 64-bit float with doublePrecision, written to a temporary file beside
+// the destination; commit renames it into place, and a writer that is not committed removes it.
+class AudioFileWriter {
+public:
+    AudioFileWriter() = default;
+    AudioFileWriter(const AudioFileWriter&) = delete;
+    AudioFileWriter& operator=(const AudioFileWriter&) = delete;
+    ~AudioFileWriter();
+
+    bool open(const std::string& path, double sampleRate, int channels, bool doublePrecision, std::string& error);
+    bool write(const double* interleaved, size_t frames);
+    bool commit(std::string& error);
+
+private:
+    void discard();
+
+    sf_private_tag* file = nullptr;
+    std::string destination;
+    std::string temporary;
+    bool failed = false;
+};
+
 bool readAudioFile(const std::string& path, AudioBuffer& buffer, std::string& error);
-// 32-bit float WAV, or 64-bit float with doublePrecision. Written to a temporary file in the
-// same folder and renamed into place.
 bool writeAudioFile(const std::string& path, const AudioBuffer& buffer, bool doublePrecision, std::string& error);
 
 }  // namespace ZYQsonics::Host

@@ -20,41 +20,51 @@ constexpr Vst::ParamID kBypassId = 50;
 constexpr Vst::ParamID kMeterId = 41;
 constexpr int kOutputChannels = 2;
 
-// Feeds the whole input (followed by latency frames of silence) through the session in blocks.
+// Streams the input (followed by latency frames of silence) through the instance block by
+// block and writes the output without its first latency frames, so it lines up with the input.
 template <typename Sample>
-void runBlocks(PluginInstance& instance, const AudioBuffer& input, AudioBuffer& output, int blockFrames,
-               size_t latency)
+bool streamBlocks(PluginInstance& instance, AudioFileReader& reader, AudioFileWriter& writer, int blockFrames,
+                  size_t latency)
 {
-    OutputValueTimer timer(input.sampleRate);
-    const size_t inChannels = static_cast<size_t>(input.channelCount());
-    const size_t frames = input.frameCount();
-    std::vector<std::vector<Sample>> inBlock(inChannels, std::vector<Sample>(static_cast<size_t>(blockFrames)));
-    std::vector<std::vector<Sample>> outBlock(kOutputChannels, std::vector<Sample>(static_cast<size_t>(blockFrames)));
+    OutputValueTimer timer(reader.sampleRate());
+    const size_t inChannels = static_cast<size_t>(reader.channelCount());
+    const size_t block = static_cast<size_t>(blockFrames);
+    std::vector<double> inFrames(block * inChannels);
+    std::vector<double> outFrames(block * kOutputChannels);
+    std::vector<std::vector<Sample>> inBlock(inChannels, std::vector<Sample>(block));
+    std::vector<std::vector<Sample>> outBlock(kOutputChannels, std::vector<Sample>(block));
     std::vector<void*> inPointers, outPointers;
     for (auto& channel : inBlock)
         inPointers.push_back(channel.data());
     for (auto& channel : outBlock)
         outPointers.push_back(channel.data());
 
-    const size_t total = frames + latency;
-    for (size_t start = 0; start < total; start += static_cast<size_t>(blockFrames)) {
-        size_t count = std::min(static_cast<size_t>(blockFrames), total - start);
-        for (size_t ch = 0; ch < inChannels; ++ch) {
-            for (size_t i = 0; i < count; ++i) {
-                size_t frame = start + i;
-                inBlock[ch][i] = frame < frames ? static_cast<Sample>(input.channels[ch][frame]) : Sample(0);
-            }
+    size_t silenceLeft = latency;
+    size_t skipLeft = latency;
+    bool inputDone = false;
+    for (;;) {
+        size_t count = inputDone ? 0 : reader.read(inFrames.data(), block);
+        if (count == 0) {
+            inputDone = true;
+            count = std::min(block, silenceLeft);
+            if (count == 0)
+                return true;
+            silenceLeft -= count;
+            std::fill(inFrames.begin(), inFrames.end(), 0.0);
         }
+        for (size_t i = 0; i < count; ++i)
+            for (size_t ch = 0; ch < inChannels; ++ch)
+                inBlock[ch][i] = static_cast<Sample>(inFrames[i * inChannels + ch]);
         instance.process(inPointers.data(), outPointers.data(), static_cast<int>(count));
         if (timer.advance(static_cast<int>(count)) > 0)
             instance.deliverOutputValues();
-        for (size_t ch = 0; ch < kOutputChannels; ++ch) {
-            for (size_t i = 0; i < count; ++i) {
-                size_t frame = start + i;
-                if (frame >= latency)
-                    output.channels[ch][frame - latency] = static_cast<double>(outBlock[ch][i]);
-            }
-        }
+        const size_t skip = std::min(skipLeft, count);
+        skipLeft -= skip;
+        for (size_t i = skip; i < count; ++i)
+            for (size_t ch = 0; ch < kOutputChannels; ++ch)
+                outFrames[(i - skip) * kOutputChannels + ch] = static_cast<double>(outBlock[ch][i]);
+        if (!writer.write(outFrames.data(), count - skip))
+            return false;
     }
 }
 
@@ -72,11 +82,11 @@ bool saveState(PluginInstance& instance, const std::string& path, std::string& e
 
 bool render(const RenderOptions& options, RenderSummary& summary, std::string& error)
 {
-    AudioBuffer input;
-    if (!readAudioFile(options.inputPath, input, error))
+    AudioFileReader reader;
+    if (!reader.open(options.inputPath, error))
         return false;
-    if (input.channelCount() > 2) {
-        error = "\"" + options.inputPath + "\" has " + std::to_string(input.channelCount()) +
+    if (reader.channelCount() > 2) {
+        error = "\"" + options.inputPath + "\" has " + std::to_string(reader.channelCount()) +
                 " channels; mono or stereo input is supported";
         return false;
     }
@@ -93,8 +103,8 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
     if (!instance.create(error))
         return false;
     SessionSetup setup;
-    setup.sampleRate = input.sampleRate;
-    setup.inputChannels = input.channelCount();
+    setup.sampleRate = reader.sampleRate();
+    setup.inputChannels = reader.channelCount();
     setup.outputChannels = kOutputChannels;
     setup.maxBlockFrames = options.blockFrames;
     setup.doublePrecision = options.doublePrecision;
@@ -108,24 +118,27 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
     if (options.bypass)
         instance.setParameter(kBypassId, 1.0);
 
-    AudioBuffer output;
-    output.sampleRate = input.sampleRate;
-    output.channels.assign(kOutputChannels, std::vector<double>(input.frameCount(), 0.0));
-    size_t latency = instance.latencySamples();
-    if (options.doublePrecision)
-        runBlocks<double>(instance, input, output, options.blockFrames, latency);
-    else
-        runBlocks<float>(instance, input, output, options.blockFrames, latency);
+    AudioFileWriter writer;
+    if (!writer.open(options.outputPath, reader.sampleRate(), kOutputChannels, options.doublePrecision, error))
+        return false;
+    const size_t latency = instance.latencySamples();
+    const bool streamed = options.doublePrecision
+                              ? streamBlocks<double>(instance, reader, writer, options.blockFrames, latency)
+                              : streamBlocks<float>(instance, reader, writer, options.blockFrames, latency);
     instance.stop();
+    if (!streamed) {
+        error = "cannot write \"" + options.outputPath + "\"";
+        return false;
+    }
     if (!options.stateOut.empty() && !saveState(instance, options.stateOut, error))
         return false;
 
     summary.latencySamples = static_cast<unsigned>(latency);
-    summary.sampleRate = input.sampleRate;
+    summary.sampleRate = reader.sampleRate();
     summary.blocks = instance.blockCount();
     summary.meter = 0.0;
     instance.outputValue(kMeterId, summary.meter);
-    return writeAudioFile(options.outputPath, output, options.doublePrecision, error);
+    return writer.commit(error);
 }
 
 }  // namespace ZYQsonics::Host
