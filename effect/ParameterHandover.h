@@ -41,11 +41,6 @@ public:
         readPos.store(tail, std::memory_order_release);
     }
 
-    bool empty() const
-    {
-        return readPos.load(std::memory_order_acquire) == writePos.load(std::memory_order_acquire);
-    }
-
 private:
     std::array<Change, kCapacity> ring{};
     std::atomic<uint32_t> writePos{0};

@@ -43,15 +43,6 @@ bool ClassFactory::registerClass(const PClassInfo2& info, CreateFunction create,
     return true;
 }
 
-bool ClassFactory::isClassRegistered(const FUID& cid) const
-{
-    for (const ClassRecord& record : classes) {
-        if (FUID::fromTUID(record.info2.cid) == cid)
-            return true;
-    }
-    return false;
-}
-
 tresult PLUGIN_API ClassFactory::queryInterface(const TUID iid, void** obj)
 {
     QUERY_INTERFACE(iid, obj, IPluginFactory::iid, IPluginFactory)

@@ -24,7 +24,6 @@ public:
 
     // Adds a class; false (and nothing registered) when the class table cannot grow.
     bool registerClass(const Steinberg::PClassInfo2& info, CreateFunction create, void* context = nullptr);
-    bool isClassRegistered(const Steinberg::FUID& cid) const;
 
     // FUnknown
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID iid, void** obj) override;

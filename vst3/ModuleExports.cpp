@@ -6,9 +6,9 @@
 
 extern "C" {
 
-SMTG_EXPORT_SYMBOL bool ModuleEntry(void* sharedLibraryHandle)
+SMTG_EXPORT_SYMBOL bool ModuleEntry(void* /*sharedLibraryHandle*/)
 {
-    return ZYQsonics::enterModule(sharedLibraryHandle);
+    return ZYQsonics::enterModule();
 }
 
 SMTG_EXPORT_SYMBOL bool ModuleExit()

@@ -12,7 +12,6 @@ struct ModuleState {
     std::mutex mutex;
     std::vector<std::pair<ModuleFunction, ModuleFunction>> functions;
     int entryCount = 0;
-    void* handle = nullptr;
 };
 
 ModuleState& state()
@@ -32,13 +31,12 @@ void addModuleFunctions(ModuleFunction startUp, ModuleFunction shutDown)
         startUp();
 }
 
-bool enterModule(void* sharedLibraryHandle)
+bool enterModule()
 {
     ModuleState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.entryCount++ > 0)
         return true;
-    s.handle = sharedLibraryHandle;
     for (auto& entry : s.functions) {
         if (entry.first)
             entry.first();
@@ -58,15 +56,7 @@ bool exitModule()
         if (it->second)
             it->second();
     }
-    s.handle = nullptr;
     return true;
-}
-
-void* moduleHandle()
-{
-    ModuleState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.handle;
 }
 
 }  // namespace ZYQsonics

@@ -12,8 +12,7 @@ void addModuleFunctions(ModuleFunction startUp, ModuleFunction shutDown);
 
 // Counted: only the first entry runs the start-up functions, only the matching last exit the
 // shut-down functions (in reverse order).
-bool enterModule(void* sharedLibraryHandle);
+bool enterModule();
 bool exitModule();
-void* moduleHandle();
 
 }  // namespace ZYQsonics
