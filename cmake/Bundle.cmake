@@ -3,6 +3,11 @@
 if(TARGET zyq_effect AND TARGET zyq_effect_dsp AND TARGET zyq_vst3)
   set(ZYQ_BUNDLE_DIR "${CMAKE_BINARY_DIR}/ZYQ Lumenta.vst3")
   add_library(zyq_module MODULE vst3/ModuleExports.cpp)
+  # The preset bar registers its maker from a file of the module itself: nothing calls into the
+  # bar by name, so a registration inside the static library would be dropped by the linker.
+  if(TARGET zyq_presetbar)
+    target_sources(zyq_module PRIVATE ${ZYQ_PRESETBAR_MODULE_SOURCE})
+  endif()
   zyq_warnings(zyq_module)
   target_include_directories(zyq_module PRIVATE ${PROJECT_SOURCE_DIR})
   set(ZYQ_MODULE_LIBS zyq_effect zyq_effect_dsp zyq_vst3)

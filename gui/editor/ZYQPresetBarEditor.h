@@ -10,6 +10,7 @@
 #include <memory>
 
 class ZYQBaseControl;
+class ZYQMasterGraphicalEngine;
 class ZYQPresetManager;
 class ZYQViewContainer;
 
@@ -61,6 +62,8 @@ public:
     void attachBarPresetNameControl(ZYQViewContainer* background, ZYQBaseControl* control);
     void forgetBarControls();
 
+    // The editor shell the bar's containers live in (the shell itself).
+    ZYQMasterGraphicalEngine* engine = nullptr;
     ZYQPresetManager* presetManager = nullptr;
     double requestedZoom = 1.0;
     double effectiveZoom = 1.0;

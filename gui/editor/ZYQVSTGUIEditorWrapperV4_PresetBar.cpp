@@ -29,6 +29,7 @@ ZYQVSTGUIEditorWrapperV4_PresetBar::ZYQVSTGUIEditorWrapperV4_PresetBar(Vst::Edit
                                                                        ProductEditorMaker makeProductEditor)
     : ZYQVSTGUIEditorWrapperV2(controller, makeProductEditor)
 {
+    engine = this;
 }
 
 bool PLUGIN_API ZYQVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const PlatformType& platformType)

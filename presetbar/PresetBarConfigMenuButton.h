@@ -1,0 +1,28 @@
+// Preset bar: the configuration button at the right end of the strip: three horizontal lines,
+// bright while the configuration menu is open. A badge marks news: a filled shape for a new
+// version, an outline for information.
+#pragma once
+
+#include "presetbar/PresetBarBasicControl.h"
+
+using ZYQConfigBadge = int32_t;
+enum : ZYQConfigBadge {
+    kConfigBadgeNone = 0,
+    kConfigBadgeNewVersion = 1,
+    kConfigBadgeInformation = 2,
+};
+
+class PresetBarConfigMenuButton : public PresetBarBasicControl {
+public:
+    PresetBarConfigMenuButton(const ZYQRect& viewRect, int32_t tag);
+
+    void draw(ZYQDrawContext* context) override;
+    // Every button is taken; only the left one notifies.
+    int32_t onMouseDown(const ZYQPoint& where, const int32_t& buttons) override;
+
+    void setBadge(ZYQConfigBadge newBadge) { badge = newBadge; }
+    ZYQConfigBadge getBadge() const { return badge; }
+
+private:
+    ZYQConfigBadge badge = kConfigBadgeNone;
+};
