@@ -23,6 +23,10 @@ if(TARGET zyq_effect AND TARGET zyq_effect_dsp AND TARGET zyq_vst3)
       list(APPEND ZYQ_MODULE_LIBS "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
     endif()
   endforeach()
+  # The preset bar links the editor shell plainly; in the module the shell stays whole.
+  foreach(lib zyq_gui_product zyq_gui_editor)
+    set_property(TARGET zyq_module PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+  endforeach()
   target_link_libraries(zyq_module PRIVATE -Wl,--start-group ${ZYQ_MODULE_LIBS} -Wl,--end-group vst3sdk)
   target_link_options(zyq_module PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/vst3/exports.map)
   # Every symbol resolved inside the bundle; clang's sanitizer runtimes come with the executable

@@ -54,11 +54,13 @@ PresetBarNameControl::~PresetBarNameControl() {
     if (!renameEdit)
         return;
     renameEdit->nameControl = nullptr;
-    ZYQEngineView* peer = renameEdit->getEngineView();
-    if (!peer)
+    if (renameEdit->getOwner())
+        return;  // its container releases it
+    // Outside every container the edit, or its peer once it has one, is held by nobody else.
+    if (ZYQEngineView* peer = renameEdit->getEngineView())
+        delete peer;
+    else
         delete renameEdit;
-    else if (!peer->isAttached())
-        delete peer;  // a peer outside every container is held by nobody else; it takes the edit
 }
 
 ZYQTextEdit* PresetBarNameControl::getRenameEdit() const { return renameEdit; }
@@ -132,9 +134,7 @@ void PresetBarNameControl::draw(ZYQDrawContext* context) {
     }
 }
 
-bool PresetBarNameControl::renameEditShown() const {
-    return renameEdit && renameEdit->getEngineView() && renameEdit->getEngineView()->isAttached();
-}
+bool PresetBarNameControl::renameEditShown() const { return renameEdit && renameEdit->getOwner(); }
 
 void PresetBarNameControl::startRename() {
     renaming = 1;
