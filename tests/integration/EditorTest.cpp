@@ -8,7 +8,7 @@
 namespace fs = std::filesystem;
 
 // The plug-in's editor opened by lumenta-host in a real X11 window and captured.
-TEST(EditorTest, HostOpensThePanelAndCapturesIt)
+TEST(EditorTest, HostOpensThePanelUnderThePresetBarAndCapturesIt)
 {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "no X display";
@@ -35,6 +35,17 @@ TEST(EditorTest, HostOpensThePanelAndCapturesIt)
         for (int x = 0; x < 814; x += 5)
             differing += *reinterpret_cast<const uint32_t*>(pixels + y * stride + 4 * x) != first;
     EXPECT_GT(differing, 1000);
+
+    // The preset bar's strip: its dark background, the light name field, the configuration
+    // button's lines.
+    auto rgb = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(pixels + y * stride + 4 * x) & 0xFFFFFF; };
+    EXPECT_EQ(rgb(600, 40), 0x1E1E1Eu);
+    EXPECT_EQ(rgb(160, 19), 0xDFDFDFu);
+    EXPECT_EQ(rgb(480, 8), 0xDFDFDFu);
+    int lit = 0;
+    for (int y = 7; y <= 19; ++y)
+        lit += (rgb(800, y) & 0xFF) > 90;
+    EXPECT_GE(lit, 3);
     cairo_surface_destroy(image);
     fs::remove(shot);
 }
