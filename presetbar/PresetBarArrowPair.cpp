@@ -1,6 +1,5 @@
 #include "presetbar/PresetBarArrowPair.h"
 
-#include "gui/engine/ZYQMouseState.h"
 #include "presetbar/PresetBarDrawing.h"
 
 void PresetBarArrowPair::setViewSize(const ZYQRect& rect) {
@@ -15,34 +14,23 @@ void PresetBarArrowPair::updateArrowHover(const ZYQPoint& where) {
 
 void PresetBarArrowPair::clearArrowMarks() { pressedLeft = pressedRight = hoverLeft = hoverRight = 0; }
 
-int32_t PresetBarArrowPair::onMouseMoved(const ZYQPoint& where, const int32_t&) {
-    pressed = 0;
-    hover = 1;
+// As every bar control, with each arrow's marks kept in step.
+int32_t PresetBarArrowPair::onMouseMoved(const ZYQPoint& where, const int32_t& buttons) {
     updateArrowHover(where);
-    redrawPeer();
-    return kZYQMouseHandled;
+    return PresetBarBasicControl::onMouseMoved(where, buttons);
 }
 
-int32_t PresetBarArrowPair::onMouseUp(const ZYQPoint&, const int32_t&) {
-    pressed = 0;
+int32_t PresetBarArrowPair::onMouseUp(const ZYQPoint& where, const int32_t& buttons) {
     pressedLeft = pressedRight = 0;
-    redrawPeer();
-    return kZYQMouseHandled;
+    return PresetBarBasicControl::onMouseUp(where, buttons);
 }
 
-int32_t PresetBarArrowPair::onMouseEntered(const ZYQPoint& where, const int32_t&) {
-    hover = 1;
-    highlightCountdown = 0;
+int32_t PresetBarArrowPair::onMouseEntered(const ZYQPoint& where, const int32_t& buttons) {
     updateArrowHover(where);
-    redrawPeer();
-    return kZYQMouseHandled;
+    return PresetBarBasicControl::onMouseEntered(where, buttons);
 }
 
-int32_t PresetBarArrowPair::onMouseExited(const ZYQPoint&, const int32_t&) {
-    pressed = 0;
-    hover = 0;
-    highlightCountdown = kPressHighlightTicks;
+int32_t PresetBarArrowPair::onMouseExited(const ZYQPoint& where, const int32_t& buttons) {
     clearArrowMarks();
-    redrawPeer();
-    return kZYQMouseHandled;
+    return PresetBarBasicControl::onMouseExited(where, buttons);
 }

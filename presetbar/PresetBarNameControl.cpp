@@ -169,36 +169,25 @@ int32_t PresetBarNameControl::onMouseDown(const ZYQPoint& where, const int32_t& 
     return kZYQMouseHandledNoMoreEvents;
 }
 
-int32_t PresetBarNameControl::onMouseMoved(const ZYQPoint& where, const int32_t&) {
+// As every bar control, with the "E" box's hover mark kept in step.
+int32_t PresetBarNameControl::onMouseMoved(const ZYQPoint& where, const int32_t& buttons) {
     eHover = inEBox(where) ? 1 : 0;
-    pressed = 0;
-    hover = 1;
-    redrawPeer();
-    return kZYQMouseHandled;
+    return PresetBarBasicControl::onMouseMoved(where, buttons);
 }
 
-int32_t PresetBarNameControl::onMouseUp(const ZYQPoint&, const int32_t&) {
-    pressed = 0;
+int32_t PresetBarNameControl::onMouseUp(const ZYQPoint& where, const int32_t& buttons) {
     eHover = 0;
-    redrawPeer();
-    return kZYQMouseHandled;
+    return PresetBarBasicControl::onMouseUp(where, buttons);
 }
 
-int32_t PresetBarNameControl::onMouseEntered(const ZYQPoint& where, const int32_t&) {
+int32_t PresetBarNameControl::onMouseEntered(const ZYQPoint& where, const int32_t& buttons) {
     eHover = inEBox(where) ? 1 : 0;
-    hover = 1;
-    highlightCountdown = 0;
-    redrawPeer();
-    return kZYQMouseHandled;
+    return PresetBarBasicControl::onMouseEntered(where, buttons);
 }
 
-int32_t PresetBarNameControl::onMouseExited(const ZYQPoint&, const int32_t&) {
+int32_t PresetBarNameControl::onMouseExited(const ZYQPoint& where, const int32_t& buttons) {
     eHover = 0;
-    pressed = 0;
-    hover = 0;
-    highlightCountdown = kPressHighlightTicks;
-    redrawPeer();
-    return kZYQMouseHandled;
+    return PresetBarBasicControl::onMouseExited(where, buttons);
 }
 
 bool PresetBarNameControl::takeEditedName(const char** name) {
