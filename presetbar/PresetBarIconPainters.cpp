@@ -1,6 +1,8 @@
 #include "presetbar/PresetBarIconPainters.h"
 
 #include "gui/engine/ZYQGuiGlobals.h"
+#include "presetbar/PresetBarIconGeometry.h"
+#include "presetbar/PresetBarIconSet.h"
 #include "presetbar/PresetBarLabelOnOffButton.h"
 
 #include <algorithm>
@@ -9,58 +11,10 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr int32_t kArcSegments = 18;
-
-// Where an icon sits: its centre, the side m of its square and s = m - 5 (inner-box icons).
-struct IconBox {
-    double cx;
-    double cy;
-    double m;
-    double s;
-};
-
-IconBox boxOf(const ZYQRect& rect) {
-    const double m = std::min(rect.getWidth(), rect.getHeight());
-    return {(rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2., m, m - 5.};
-}
-
-ZYQPoint polar(const IconBox& box, double radius, double degrees) {
-    const double radians = degrees * kPi / 180.;
-    return {box.cx + radius * std::cos(radians), box.cy + radius * std::sin(radians)};
-}
-
-void setRoundLineStyle(ZYQDrawContext* context) {
-    context->setLineStyle(kZYQLineCapRound, kZYQLineJoinRound, 0., 0, nullptr);
-}
-
-// A closed ten-point star around the centre, its top point first.
-void addStar(ZYQGraphicsPath* path, const IconBox& box, double outer, double inner) {
-    path->beginSubpath(polar(box, outer, -90.));
-    for (int32_t k = 1; k < 10; ++k)
-        path->addLine(polar(box, k % 2 == 0 ? outer : inner, -90. + 36. * k));
-    path->closeSubpath();
-}
-
-void addArcPolyline(ZYQGraphicsPath* path, const IconBox& box, double radius, double from, double to) {
-    path->beginSubpath(polar(box, radius, from));
-    for (int32_t i = 1; i <= kArcSegments; ++i)
-        path->addLine(polar(box, radius, from + (to - from) * i / kArcSegments));
-}
-
-// Draws what build adds to a fresh path with the mode, then releases the path.
-template <typename Build>
-void drawPath(ZYQDrawContext* context, int32_t mode, Build build) {
-    ZYQGraphicsPath* path = context->createGraphicsPath();
-    if (!path)
-        return;
-    build(path);
-    context->drawGraphicsPath(path, mode);
-    path->release();
-}
+using namespace icon;
 
 // The label centred in the square of half side 0.45 * radius around the icon's centre.
-void drawLabelInStar(const PresetBarLabelOnOffButton& button, ZYQDrawContext* context, const IconBox& box,
+void drawLabelInStar(const PresetBarLabelOnOffButton& button, ZYQDrawContext* context, const Box& box,
                      double radius) {
     const double half = 0.45 * radius;
     context->setFont(gBarFontArial6);
@@ -70,7 +24,7 @@ void drawLabelInStar(const PresetBarLabelOnOffButton& button, ZYQDrawContext* co
 
 // A target ring with four axis ticks and a filled star: the Assign icon.
 void paintAssign(const PresetBarLabelOnOffButton& button, ZYQDrawContext* context, const ZYQColor& color) {
-    const IconBox box = boxOf(button.getInnerRect());
+    const Box box = boxOf(button.getInnerRect());
     const double s = box.s;
     setRoundLineStyle(context);
     context->setFrameColor(color);
@@ -96,7 +50,7 @@ void paintAssign(const PresetBarLabelOnOffButton& button, ZYQDrawContext* contex
 
 // An outlined star with the label inside: the user-default slot.
 void paintUserDefault(const PresetBarLabelOnOffButton& button, ZYQDrawContext* context, const ZYQColor& color) {
-    const IconBox box = boxOf(button.getInnerRect());
+    const Box box = boxOf(button.getInnerRect());
     setRoundLineStyle(context);
     const double outer = std::max(1., box.s / 2. - 0.5);
     context->setFrameColor(color);
@@ -108,7 +62,7 @@ void paintUserDefault(const PresetBarLabelOnOffButton& button, ZYQDrawContext* c
 
 // A filled star with the label knocked out in the button's back colour: a favourite slot.
 void paintFavorite(const PresetBarLabelOnOffButton& button, ZYQDrawContext* context, const ZYQColor& color) {
-    const IconBox box = boxOf(button.getInnerRect());
+    const Box box = boxOf(button.getInnerRect());
     setRoundLineStyle(context);
     const double outer = std::max(1., box.s / 2.);
     context->setFillColor(color);
@@ -121,14 +75,12 @@ void paintFavorite(const PresetBarLabelOnOffButton& button, ZYQDrawContext* cont
 }  // namespace
 
 PresetBarIconPainter presetBarIconPainter(ZYQPresetBarIconKind kind) {
-    switch (kind) {
-    case kIconAssign:
-        return &paintAssign;
-    case kIconUserDefault:
-        return &paintUserDefault;
-    case kIconFavorite:
-        return &paintFavorite;
-    default:
-        return nullptr;
-    }
+    static const PresetBarIconPainter painters[kIconKindCount] = {
+        nullptr,          &paintGear,           &paintWave,           &paintWavyEllipse,     &paintCornerArrowUp,
+        &paintBracketsCross, &paintCurveAxes,   &paintLoudnessBars,   &paintLoudnessReading, &paintMeterDial,
+        &paintCornerArrowDown, &paintSquareArrowIn, &paintSquareArrowOut, &paintBracketsSquare, &paintTarget,
+        &paintAssign,     &paintStarRing,       &paintStarLabel,      &paintUserDefault,     &paintFavorite,
+        &paintRmsReading,
+    };
+    return kind < kIconKindCount ? painters[kind] : nullptr;
 }

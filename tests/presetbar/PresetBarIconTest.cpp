@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,6 +132,33 @@ TEST(IconPainters, TinyButtonsKeepTheirShapesSane) {
     BarDrawRecorder wideContext;
     drawIcon(wide, wideContext);
     expectStar(wideContext.paths.at(0).subpaths.at(0), {30., 13.}, 6.5, 3.25);
+}
+
+TEST(IconPainters, EveryKindDrawsItsFigureInsteadOfTheLabel) {
+    const std::vector<std::string> none;
+    for (int kind = 1; kind < kIconKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        auto button = slotButton(static_cast<ZYQPresetBarIconKind>(kind), {0., 0., 40., 40.});
+        BarDrawRecorder context;
+        drawIcon(button, context);
+        EXPECT_FALSE(context.paths.empty() && context.lines.empty());
+        std::vector<std::string> expected = none;
+        if (kind == kIconLoudnessBars || kind == kIconLoudnessReading)
+            expected = {"LU"};
+        else if (kind == kIconRmsReading)
+            expected = {"RMS"};
+        else if (kind == kIconStarLabel || kind == kIconUserDefault || kind == kIconFavorite)
+            expected = {"1"};
+        EXPECT_EQ(context.texts(), expected);
+    }
+    // Kind 0 and kinds past the set draw the label.
+    for (int kind : {0, 21, 200}) {
+        auto button = slotButton(static_cast<ZYQPresetBarIconKind>(kind));
+        BarDrawRecorder context;
+        button->draw(&context);
+        EXPECT_EQ(context.texts(), std::vector<std::string>{"1"}) << kind;
+        EXPECT_TRUE(context.paths.empty()) << kind;
+    }
 }
 
 }  // namespace
