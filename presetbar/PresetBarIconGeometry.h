@@ -38,11 +38,6 @@ inline void setRoundLineStyle(ZYQDrawContext* context) {
     context->setLineStyle(kZYQLineCapRound, kZYQLineJoinRound, 0., 0, nullptr);
 }
 
-inline ZYQColor withAlpha(ZYQColor color, double factor) {
-    color.alpha = static_cast<uint8_t>(color.alpha * factor);
-    return color;
-}
-
 // A closed ten-point star around the centre, its top point first.
 inline void addStar(ZYQGraphicsPath* path, const Box& box, double outer, double inner) {
     path->beginSubpath(polar(box, outer, -90.));

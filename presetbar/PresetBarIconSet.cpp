@@ -1,6 +1,7 @@
 #include "presetbar/PresetBarIconSet.h"
 
 #include "gui/engine/ZYQGuiGlobals.h"
+#include "presetbar/PresetBarDrawing.h"
 #include "presetbar/PresetBarIconGeometry.h"
 #include "presetbar/PresetBarLabelOnOffButton.h"
 
@@ -109,7 +110,7 @@ void strokeThenFillTranslucent(ZYQDrawContext* context, const ZYQColor& color, c
         for (size_t i = 1; i < stroke.size(); ++i)
             path->addLine(stroke[i]);
     });
-    context->setFillColor(withAlpha(color, kAreaAlpha));
+    context->setFillColor(scaledAlpha(color, kAreaAlpha));
     drawPath(context, kZYQPathFilled, [&](ZYQGraphicsPath* path) {
         path->beginSubpath(area.front());
         for (size_t i = 1; i < area.size(); ++i)
@@ -319,7 +320,7 @@ void paintBracketsSquare(const PresetBarLabelOnOffButton& button, ZYQDrawContext
     context->setFrameColor(color);
     context->setLineWidth(2.);
     drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) { addBrackets(path, box, a); });
-    context->setFillColor(withAlpha(color, kSquareAlpha));
+    context->setFillColor(scaledAlpha(color, kSquareAlpha));
     drawPath(context, kZYQPathFilled,
              [&](ZYQGraphicsPath* path) { path->addRect({box.cx - half, box.cy - half, box.cx + half, box.cy + half}); });
 }

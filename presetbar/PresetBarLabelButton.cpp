@@ -4,6 +4,7 @@
 #include "gui/engine/ZYQMouseState.h"
 #include "gui/engine/ZYQTextCopy.h"
 #include "presetbar/PresetBarColors.h"
+#include "presetbar/PresetBarDrawing.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ ZYQColor PresetBarLabelButton::labelColor(bool showHover) const {
     if (pressed)
         color = kLabelPressedTextColor;
     if (dimmed)
-        color.alpha = static_cast<uint8_t>(color.alpha * kDimmedAlpha);
+        color = scaledAlpha(color, kDimmedAlpha);
     return color;
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -107,6 +108,16 @@ TEST_F(BarControls, LabelColoursFollowTheState) {
             EXPECT_EQ(context.shapes[0].points.size(), 41u);
         }
     }
+}
+
+TEST_F(BarControls, LabelsAreCutOnCharacterBoundaries) {
+    std::string accents;
+    for (int i = 0; i < 20; ++i)
+        accents += "\xC3\xA9";
+    PresetBarLabelButton button({0., 0., 60., 28.}, 70, accents.c_str());
+    EXPECT_EQ(std::string(button.getLabel()), accents.substr(0, 30));
+    button.setLabel("Copy");
+    EXPECT_STREQ(button.getLabel(), "Copy");
 }
 
 TEST_F(BarControls, OnButtonsFillTheirOnColour) {
