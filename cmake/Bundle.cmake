@@ -1,25 +1,28 @@
 # The plug-in bundle: "ZYQ Lumenta.vst3/Contents/x86_64-linux/ZYQ Lumenta.so", exporting only
 # GetPluginFactory, ModuleEntry and ModuleExit.
-if(TARGET zyq_effect AND TARGET zyq_effect_dsp AND TARGET zyq_vst3)
+if(TARGET zyq_controller)
   set(ZYQ_BUNDLE_DIR "${CMAKE_BINARY_DIR}/ZYQ Lumenta.vst3")
-  add_library(zyq_module MODULE vst3/ModuleExports.cpp)
+  add_library(zyq_module MODULE module/ModuleExports.cpp)
   zyq_warnings(zyq_module)
   target_include_directories(zyq_module PRIVATE ${PROJECT_SOURCE_DIR})
-  set(ZYQ_MODULE_LIBS zyq_effect zyq_effect_dsp zyq_vst3)
-  foreach(lib zyq_presets zyq_gui_adapters zyq_gui_engine zyq_vstgui zyq_update zyq_presetbar zyq_platform)
-    if(TARGET ${lib})
-      list(APPEND ZYQ_MODULE_LIBS ${lib})
-    endif()
-  endforeach()
-  # Nothing calls into the GUI libraries by name: their static initialisers register the fonts,
-  # the images and the editor view, so every object of them goes into the module.
-  foreach(lib zyq_gui_product zyq_gui_editor)
+  # The libraries from the top of the layout down; each depends only on those after it, so the
+  # linker resolves every symbol in one pass. Nothing calls into the GUI product or the preset
+  # bar by name: their static initialisers register the editor view, the fonts, the images and
+  # the bar, so every object of them goes into the module.
+  set(ZYQ_MODULE_LIBS)
+  foreach(lib zyq_presetbar zyq_gui_product)
     if(TARGET ${lib})
       list(APPEND ZYQ_MODULE_LIBS "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
     endif()
   endforeach()
-  target_link_libraries(zyq_module PRIVATE -Wl,--start-group ${ZYQ_MODULE_LIBS} -Wl,--end-group vst3sdk)
-  target_link_options(zyq_module PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/vst3/exports.map)
+  foreach(lib zyq_gui_editor zyq_gui_adapters zyq_gui_engine zyq_controller zyq_update zyq_presets
+              zyq_effect zyq_effect_dsp zyq_effect_tables zyq_vst3 zyq_vstgui zyq_platform)
+    if(TARGET ${lib})
+      list(APPEND ZYQ_MODULE_LIBS ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(zyq_module PRIVATE ${ZYQ_MODULE_LIBS} vst3sdk)
+  target_link_options(zyq_module PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/module/exports.map)
   # Every symbol resolved inside the bundle; clang's sanitizer runtimes come with the executable
   # that loads it, so the fuzz build leaves their symbols open.
   if(NOT ZYQ_FUZZ)
@@ -28,5 +31,5 @@ if(TARGET zyq_effect AND TARGET zyq_effect_dsp AND TARGET zyq_vst3)
   set_target_properties(zyq_module PROPERTIES
     PREFIX "" OUTPUT_NAME "ZYQ Lumenta" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY "${ZYQ_BUNDLE_DIR}/Contents/x86_64-linux"
-    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/vst3/exports.map)
+    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/module/exports.map)
 endif()
