@@ -1,4 +1,5 @@
-// Scroll text panel: marked texts cut into runs of one style.
+// Scroll text panel: marked texts cut into runs of one style; entries reach the peer, are cleared
+// and released.
 #include "ControlFakes.h"
 #include "gui/engine/ZYQFontMaker.h"
 #include "gui/engine/ZYQGuiGlobals.h"
@@ -81,6 +82,23 @@ TEST_F(ScrollTextPanel, EntriesReachThePeerAndAreReleasedWithThePanel) {
         EXPECT_EQ(log, (Log{"line a", "line b"}));
     }
     EXPECT_EQ(font->references, 1);
+    font->release();
+}
+
+TEST_F(ScrollTextPanel, ClearingReleasesTheEntriesAndEmptiesThePeer) {
+    Log log;
+    auto* font = static_cast<FakeFont*>(makeFakeFont("Arial", 0, 14.));
+    auto peer = attachPeer(new ZYQScrollTextPanel({0, 0, 300, 200}, 130), log);
+    auto* panel = static_cast<ZYQScrollTextPanel*>(peer->ZYQEngineTextEdit::control);
+    panel->layoutText("\x08Title\nbody", font, makeZYQColor(1, 2, 3), 0, 0.);
+    ASSERT_EQ(panel->getEntries().size(), 2u);
+    panel->clearEntries();
+    EXPECT_TRUE(panel->getEntries().empty());
+    EXPECT_EQ(font->references, 1) << "both entries gave their font back";
+    panel->addEntry("after", font, makeZYQColor(1, 2, 3), 0, 0.);
+    EXPECT_EQ(describe(*panel), (std::vector<std::string>{"0|after|0"}));
+    EXPECT_EQ(log, (Log{"line Title", "line body", "clearLines", "line after"}));
+    peer.reset();
     font->release();
 }
 
