@@ -112,8 +112,10 @@ TEST_F(ScrollPanelPeer, ScrollbarShowsOnlyForLongTextAndOverlaysItWhenAsked) {
         EXPECT_TRUE(longText->getVerticalScrollbar()->isVisible());
         EXPECT_NE(pixel(barX, 10), background) << "the scroller is drawn";
         EXPECT_EQ(longText->getVisibleClientRect().getWidth(), c.visibleWidthWithBar);
-        root->removeView(shortText->control);
-        root->removeView(longText->control);
+        for (CZYQScrollTextPanelWrapper* panel : {shortText, longText}) {
+            root->removeView(panel->control);
+            panel->forget();  // removed peers are the caller's
+        }
     }
 }
 
