@@ -41,7 +41,11 @@ OptionMenuPopup::OptionMenuPopup(const CRect& frameArea, Level root) : CView(fra
     levels.push_back(std::move(root));
 }
 
-OptionMenuPopup::~OptionMenuPopup() { closeLevelsAfter(0); }
+// A popup ended with its frame still leaves no submenu marked open.
+OptionMenuPopup::~OptionMenuPopup() {
+    for (size_t i = 1; i < levels.size(); ++i)
+        levels[i].menu->popupOpen = false;
+}
 
 // Sizes the list: the entries per column of the menu (all in one column without a limit), every
 // column as wide as the widest entry.

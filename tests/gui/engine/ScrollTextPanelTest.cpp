@@ -37,6 +37,12 @@ protected:
         return out;
     }
 
+    // A panel given to a recording peer, which owns it.
+    static ZYQScrollTextPanel* panelWithPeer(Log& log, std::unique_ptr<RecordingPeer>& peer) {
+        peer = attachPeer(new ZYQScrollTextPanel({0, 0, 300, 200}, 130), log);
+        return static_cast<ZYQScrollTextPanel*>(peer->ZYQEngineTextEdit::control);
+    }
+
     ZYQFontMaker previousMaker = nullptr;
     ZYQFont* previousDefault = nullptr;
 };
@@ -74,8 +80,8 @@ TEST_F(ScrollTextPanel, EntriesReachThePeerAndAreReleasedWithThePanel) {
     Log log;
     auto* font = static_cast<FakeFont*>(makeFakeFont("Arial", 0, 14.));
     {
-        auto peer = attachPeer(new ZYQScrollTextPanel({0, 0, 300, 200}, 130), log);
-        auto* panel = static_cast<ZYQScrollTextPanel*>(peer->ZYQEngineTextEdit::control);
+        std::unique_ptr<RecordingPeer> peer;
+        ZYQScrollTextPanel* panel = panelWithPeer(log, peer);
         panel->addEntry("a", font, makeZYQColor(1, 2, 3), 0, 0.);
         panel->addStyledEntry("b", kFontStyleBold, font, makeZYQColor(1, 2, 3), 0, 0.);
         EXPECT_EQ(font->references, 2);
@@ -88,8 +94,8 @@ TEST_F(ScrollTextPanel, EntriesReachThePeerAndAreReleasedWithThePanel) {
 TEST_F(ScrollTextPanel, ClearingReleasesTheEntriesAndEmptiesThePeer) {
     Log log;
     auto* font = static_cast<FakeFont*>(makeFakeFont("Arial", 0, 14.));
-    auto peer = attachPeer(new ZYQScrollTextPanel({0, 0, 300, 200}, 130), log);
-    auto* panel = static_cast<ZYQScrollTextPanel*>(peer->ZYQEngineTextEdit::control);
+    std::unique_ptr<RecordingPeer> peer;
+    ZYQScrollTextPanel* panel = panelWithPeer(log, peer);
     panel->layoutText("\x08Title\nbody", font, makeZYQColor(1, 2, 3), 0, 0.);
     ASSERT_EQ(panel->getEntries().size(), 2u);
     panel->clearEntries();
