@@ -287,6 +287,15 @@ TEST_F(Submenu, ClosesWithAnotherEntryAndWithItsParent) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "chosen submenu 1"), 0);
 }
 
+TEST_F(Submenu, ClosingTheFrameLeavesNoSubmenuMarkedOpen) {
+    platform->click(CPoint(30, 30));
+    moveOver(1);
+    ASSERT_TRUE(submenu->isPopupOpen());
+    frame->close();
+    frame = nullptr;
+    EXPECT_FALSE(submenu->isPopupOpen());
+}
+
 TEST_F(Submenu, KeysOpenItAndGoBack) {
     platform->click(CPoint(30, 30));
     platform->pressKey(VKEY_DOWN);
