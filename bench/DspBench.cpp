@@ -1,6 +1,6 @@
 // CPU time of the equaliser DSP per second of stereo audio in blocks of 256 samples.
 // The "x_realtime" counter is how many times faster than real time one core runs it.
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "effect/dsp/LumentaEffect.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // latency, so that every output channel is written and stays aligned with the processed ones.
 #pragma once
 
-#include "effect/BaseAudioProcessor.h"
+#include "effect/tables/BaseAudioProcessor.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "effect/VST3EffectWrapper.h"
 
-#include "effect/ClassIds.h"
+#include "effect/tables/ClassIds.h"
 #include "effect/FlushDenormals.h"
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 
 #include "base/source/fstreamer.h"
 #include "pluginterfaces/base/ibstream.h"

@@ -2,10 +2,10 @@
 // host calls into plain calls on the product DSP, keeps the processor state and reports outputs.
 #pragma once
 
-#include "effect/BaseAudioProcessor.h"
+#include "effect/tables/BaseAudioProcessor.h"
 #include "effect/ChannelDelay.h"
 #include "effect/ParameterHandover.h"
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "effect/VST3MasterAudioEffect.h"
 #include "vst3/AudioEffectBase.h"
 

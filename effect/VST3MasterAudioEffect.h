@@ -1,7 +1,7 @@
 // Effect core: what the processor component offers its DSP (transport, messages to the controller).
 #pragma once
 
-#include "effect/MasterAudioProcessor.h"
+#include "effect/tables/MasterAudioProcessor.h"
 
 namespace ZYQsonics {
 

@@ -1,6 +1,6 @@
 #include "host/ClassInfoState.h"
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "host/StateStream.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // form again after a legacy controller state was read, and keeps the bypass across restores.
 #pragma once
 
-#include "effect/LegacyClassInfo.h"
+#include "effect/tables/LegacyClassInfo.h"
 #include "host/ParameterTransfer.h"
 
 #include "pluginterfaces/vst/ivstcomponent.h"

@@ -1,6 +1,6 @@
 #include "presets/Preferences.h"
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "platform/Platform.h"
 #include "presets/GuiScale.h"
 #include "presets/Utf8.h"

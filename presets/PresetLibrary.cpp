@@ -1,6 +1,6 @@
 #include "presets/PresetLibrary.h"
 
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 #include "platform/Platform.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetPaths.h"

@@ -1,8 +1,8 @@
 #include "presets/PresetManager.h"
 
-#include "effect/MasterController.h"
-#include "effect/ParameterIds.h"
-#include "effect/ProductTables.h"
+#include "effect/tables/MasterController.h"
+#include "effect/tables/ParameterIds.h"
+#include "effect/tables/ProductTables.h"
 #include "platform/Platform.h"
 #include "presets/GuiScale.h"
 #include "presets/PresetFile.h"

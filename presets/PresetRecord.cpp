@@ -1,6 +1,6 @@
 #include "presets/PresetRecord.h"
 
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 
 #include <cstring>
 

@@ -40,6 +40,10 @@ CMenuItem* COptionMenu::addEntry(const UTF8String& title, int32_t index, int32_t
     return addEntry(new CMenuItem(title, itemFlags), index);
 }
 
+CMenuItem* COptionMenu::addEntry(COptionMenu* submenu, const UTF8String& title) {
+    return addEntry(new CMenuItem(title, submenu));
+}
+
 CMenuItem* COptionMenu::addSeparator(int32_t index) {
     return addEntry(new CMenuItem("", CMenuItem::kSeparator), index);
 }
@@ -138,11 +142,17 @@ void COptionMenu::unregisterOptionMenuListener(IOptionMenuListener* listener) {
 }
 
 void COptionMenu::beforePopup() {
+    for (const auto& item : CMenuItemList(items))
+        if (COptionMenu* submenu = item->getSubmenu())
+            submenu->beforePopup();
     for (auto* l : std::vector<IOptionMenuListener*>(menuListeners))
         l->onOptionMenuPrePopup(this);
 }
 
 void COptionMenu::afterPopup() {
+    for (const auto& item : CMenuItemList(items))
+        if (COptionMenu* submenu = item->getSubmenu())
+            submenu->afterPopup();
     for (auto* l : std::vector<IOptionMenuListener*>(menuListeners))
         l->onOptionMenuPostPopup(this);
 }
@@ -153,6 +163,7 @@ bool COptionMenu::popup() {
         return false;
     beforePopup();
     lastResult = -1;
+    lastSubmenu = SharedPointer<COptionMenu>();
     if (!OptionMenuPopup::open(this)) {
         afterPopup();
         return false;
@@ -161,14 +172,22 @@ bool COptionMenu::popup() {
     return true;
 }
 
-void COptionMenu::popupClosed(int32_t index) {
+COptionMenu* COptionMenu::getLastItemMenu(int32_t& idxInMenu) const {
+    idxInMenu = lastResult;
+    if (lastResult < 0)
+        return nullptr;
+    return lastSubmenu ? lastSubmenu.get() : const_cast<COptionMenu*>(this);
+}
+
+void COptionMenu::popupClosed(COptionMenu* chosenMenu, int32_t index) {
     SharedPointer<COptionMenu> self(this);
     popupOpen = false;
-    lastResult = index;
-    if (index >= 0) {
+    lastResult = chosenMenu ? index : -1;
+    lastSubmenu = chosenMenu != this ? SharedPointer<COptionMenu>(chosenMenu) : SharedPointer<COptionMenu>();
+    if (lastResult >= 0) {
         beginEdit();
-        setCurrent(index);
-        setValue(static_cast<float>(index));
+        chosenMenu->setCurrent(index);
+        chosenMenu->setValue(static_cast<float>(index));
         valueChanged();
         endEdit();
     }

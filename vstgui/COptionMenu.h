@@ -1,5 +1,6 @@
 // VSTGUI subset: a control whose value is the index of the chosen entry of a list; a click opens
-// the list as a pop-up drawn in the frame after the click has been processed.
+// the list as a pop-up drawn in the frame after the click has been processed. A list longer than
+// the entries per column goes on in further columns; an entry may open a submenu beside it.
 #pragma once
 
 #include "vstgui/CMenuItem.h"
@@ -27,6 +28,8 @@ public:
     // Takes the caller's reference; a negative index or one past the end appends.
     CMenuItem* addEntry(CMenuItem* item, int32_t index = -1);
     CMenuItem* addEntry(const UTF8String& title, int32_t index = -1, int32_t itemFlags = CMenuItem::kNoFlags);
+    // Appends an entry that opens the submenu; the entry holds its own reference to it.
+    CMenuItem* addEntry(COptionMenu* submenu, const UTF8String& title);
     CMenuItem* addSeparator(int32_t index = -1);
     bool removeEntry(int32_t index);
     bool removeAllEntry();
@@ -41,14 +44,18 @@ public:
     bool checkEntry(int32_t index, bool state);
     bool checkEntryAlone(int32_t index);
     bool isCheckEntry(int32_t index) const;
+    // Entries per column of the pop-up; 0 or less keeps every entry in one column.
     void setNbItemsPerColumn(int32_t value) { itemsPerColumn = value; }
     int32_t getNbItemsPerColumn() const { return itemsPerColumn; }
     int32_t getLastResult() const { return lastResult; }
+    // The menu of the last choice (this menu or one of its submenus) and the index in it; null
+    // when the last pop-up closed without a choice.
+    COptionMenu* getLastItemMenu(int32_t& idxInMenu) const;
     CButtonState getLastButton() const { return lastButton; }
     CBitmap* getBackgroundWhenClicked() const { return backgroundWhenClicked.get(); }
 
-    // Opens the pop-up now; false without a frame or entries. A choice sets the value and
-    // reports it as one edit.
+    // Opens the pop-up now; false without a frame or entries. A choice sets the value of the
+    // menu it was made in and this menu reports it as one edit.
     bool popup();
     bool isPopupOpen() const { return popupOpen; }
     void registerOptionMenuListener(IOptionMenuListener* listener);
@@ -58,10 +65,8 @@ public:
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
     void draw(CDrawContext* context) override;
 
-    // Called by the pop-up when it closes: the chosen index, or -1.
-    void popupClosed(int32_t index);
-
 protected:
+    // Each submenu's, then this menu's listeners.
     virtual void beforePopup();
     virtual void afterPopup();
     void updateRange();
@@ -69,7 +74,12 @@ protected:
     CButtonState lastButton;
 
 private:
+    friend class OptionMenuPopup;
+    // The pop-up closed with the index chosen in the menu, or with -1.
+    void popupClosed(COptionMenu* chosenMenu, int32_t index);
+
     CMenuItemList items;
+    SharedPointer<COptionMenu> lastSubmenu;
     SharedPointer<CBitmap> backgroundWhenClicked;
     std::vector<IOptionMenuListener*> menuListeners;
     int32_t currentIndex = -1;

@@ -36,11 +36,20 @@ void CScrollView::makeScrollbars() {
     }
 }
 
+// The scrollbars are made again only when the set of scrollbars changes, so that a drawer or
+// look given to them stays.
 void CScrollView::setStyle(int32_t newStyle) {
     if (style == newStyle)
         return;
+    const int32_t changed = style ^ newStyle;
     style = newStyle;
-    makeScrollbars();
+    if (changed & (kVerticalScrollbar | kHorizontalScrollbar)) {
+        makeScrollbars();
+    } else if (changed & kOverlayScrollbars) {
+        for (CScrollbar* bar : {vsb, hsb})
+            if (bar)
+                bar->setOverlayStyle(style & kOverlayScrollbars);
+    }
     recalculateSubViews();
 }
 
@@ -97,6 +106,10 @@ void CScrollView::setOffset(CPoint newOffset) {
     const CPoint limit = maxOffset();
     newOffset.x = std::clamp(newOffset.x, 0., limit.x);
     newOffset.y = std::clamp(newOffset.y, 0., limit.y);
+    if (vsb && newOffset.y != offset.y)
+        vsb->onVisualChange();
+    if (hsb && newOffset.x != offset.x)
+        hsb->onVisualChange();
     offset = newOffset;
     scrollContainer->setTransform(CGraphicsTransform().translate(-offset.x, -offset.y));
     syncScrollbars();

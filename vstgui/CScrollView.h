@@ -14,8 +14,10 @@ public:
         kVerticalScrollbar = 1 << 1,
         kDontDrawFrame = 1 << 2,
         kAutoDragScrolling = 1 << 3,
+        // Scrollbars lie over the content, in their fading overlay look.
         kOverlayScrollbars = 1 << 4,
         kFollowFocusView = 1 << 5,
+        // A scrollbar shows only while the content is larger than the view in its direction.
         kAutoHideScrollbars = 1 << 6,
     };
     // Points scrolled by one wheel notch.

@@ -16,6 +16,11 @@ CScrollbar::CScrollbar(const CRect& size, IControlListener* listener, int32_t ta
     setWantsFocus(false);
 }
 
+CScrollbar::~CScrollbar() {
+    if (overlayTimer)
+        overlayTimer->stop();
+}
+
 void CScrollbar::setDrawer(IScrollbarDrawer* value) {
     drawer = value;
     setDirty(true);
@@ -28,8 +33,46 @@ void CScrollbar::setScrollSize(const CRect& size, const CRect& visible) {
 }
 
 void CScrollbar::setOverlayStyle(bool state) {
+    if (overlayStyle == state)
+        return;
     overlayStyle = state;
+    if (overlayTimer)
+        overlayTimer->stop();
+    setAlphaValue(state && !mouseInside ? 0.f : 1.f);
     setDirty(true);
+}
+
+void CScrollbar::onVisualChange() {
+    if (!overlayStyle)
+        return;
+    showOverlay();
+    if (!mouseInside)
+        startOverlayFade();
+}
+
+void CScrollbar::showOverlay() {
+    if (overlayTimer)
+        overlayTimer->stop();
+    setAlphaValue(1.f);
+}
+
+// Without a run loop the timer cannot start and the scrollbar stays shown.
+void CScrollbar::startOverlayFade() {
+    if (!overlayTimer)
+        overlayTimer = makeOwned<CVSTGUITimer>([this](CVSTGUITimer*) { overlayStep(); }, kOverlayStepMs, false);
+    overlayHold = kOverlayHoldSteps;
+    overlayTimer->start();
+}
+
+void CScrollbar::overlayStep() {
+    if (overlayHold > 0) {
+        --overlayHold;
+        return;
+    }
+    const float alpha = getAlphaValue() - 1.f / kOverlayFadeSteps;
+    setAlphaValue(alpha < 0.01f ? 0.f : alpha);
+    if (getAlphaValue() == 0.f)
+        overlayTimer->stop();
 }
 
 double CScrollbar::getVisibleFraction() const {
@@ -128,6 +171,20 @@ CMouseEventResult CScrollbar::onMouseCancel() {
         dragging = false;
         endEdit();
     }
+    return kMouseEventHandled;
+}
+
+CMouseEventResult CScrollbar::onMouseEntered(CPoint&, const CButtonState&) {
+    mouseInside = true;
+    if (overlayStyle)
+        showOverlay();
+    return kMouseEventHandled;
+}
+
+CMouseEventResult CScrollbar::onMouseExited(CPoint&, const CButtonState&) {
+    mouseInside = false;
+    if (overlayStyle)
+        startOverlayFade();
     return kMouseEventHandled;
 }
 

@@ -1,4 +1,4 @@
-#include "effect/BaseAudioProcessor.h"
+#include "effect/tables/BaseAudioProcessor.h"
 #include "effect/dsp/LumentaEffect.h"
 
 ZYQBaseAudioProcessor* createAudioProcessor() {

@@ -1,7 +1,7 @@
 #include "effect/dsp/LumentaEffect.h"
 
-#include "effect/ParameterIds.h"
-#include "effect/ProductTables.h"
+#include "effect/tables/ParameterIds.h"
+#include "effect/tables/ProductTables.h"
 #include "effect/dsp/SectionCascade.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // look-ahead saturator/limiter and the output meter, with the same latency in every mode.
 #pragma once
 
-#include "effect/BaseAudioProcessor.h"
+#include "effect/tables/BaseAudioProcessor.h"
 #include "effect/dsp/Dither.h"
 #include "effect/dsp/FilterSection.h"
 #include "effect/dsp/LevelRamp.h"

@@ -2,9 +2,9 @@
 // out, band by band.
 #include "effect/dsp/LumentaEffect.h"
 
-#include "effect/ParameterIds.h"
-#include "effect/ProductTables.h"
-#include "effect/TextFormat.h"
+#include "effect/tables/ParameterIds.h"
+#include "effect/tables/ProductTables.h"
+#include "effect/tables/TextFormat.h"
 
 #include <cmath>
 

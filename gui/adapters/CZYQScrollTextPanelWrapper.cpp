@@ -152,7 +152,12 @@ bool CZYQScrollTextPanelWrapper::removed(VSTGUI::CView* parent) {
 }
 
 void CZYQScrollTextPanelWrapper::setViewSize(const VSTGUI::CRect& rect, bool invalidate) {
+    // The resize lays out with the scrollbar shown; setting the content size again below hides
+    // it once more when the text fits.
+    const int32_t style = getStyle();
+    setStyle(style & ~CScrollView::kAutoHideScrollbars);
     CScrollView::setViewSize(rect, invalidate);
+    setStyle(style);
     setContainerSize(getContainerSize(), true);
     layout();
 }
@@ -167,8 +172,9 @@ void CZYQScrollTextPanelWrapper::setUpScrollbar() {
     if (!bar)
         return;
     bar->setDrawer(drawMode != kZYQScrollbarDrawPlatform ? this : nullptr);
-    if (styleNumber == kZYQScrollbarOverlay)
-        bar->setOverlayStyle(false);
+    // Style 2 overlays the text without the fading look; set again for the others, so that
+    // a change from 2 to 3 (the same VSTGUI style) brings the look back.
+    bar->setOverlayStyle((getStyle() & CScrollView::kOverlayScrollbars) && styleNumber != kZYQScrollbarOverlay);
     bar->setDirty(true);
 }
 

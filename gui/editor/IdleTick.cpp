@@ -3,7 +3,7 @@
 // mouse has rested over a view for tooltipDelay ticks.
 #include "gui/editor/ZYQVSTGUIEditorWrapperV1.h"
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "gui/adapters/PeerSupport.h"
 #include "gui/engine/ZYQBaseEditor.h"
 #include "gui/engine/ZYQGuiGlobals.h"

@@ -1,6 +1,6 @@
 #include "gui/editor/ZYQPresetBarEditor.h"
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #include "gui/editor/ZYQVST3EditorWrapper.h"
 
-#include "effect/ProductTables.h"
-#include "effect/VST3ControllerWrapper.h"
+#include "effect/tables/ProductTables.h"
+#include "controller/VST3ControllerWrapper.h"
 #include "gui/engine/ZYQBaseEditor.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // everything that would reach it.
 #pragma once
 
-#include "effect/EditorLink.h"
+#include "controller/EditorLink.h"
 #include "gui/editor/ZYQVSTGUIEditorWrapperV4_PresetBar.h"
 
 namespace ZYQsonics {

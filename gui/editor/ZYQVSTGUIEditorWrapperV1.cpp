@@ -1,6 +1,6 @@
 #include "gui/editor/ZYQVSTGUIEditorWrapperV1.h"
 
-#include "effect/BaseParametersController.h"
+#include "controller/BaseParametersController.h"
 #include "gui/adapters/CZYQBitmap.h"
 #include "gui/adapters/CZYQBitmapWrapper.h"
 #include "gui/adapters/CZYQViewContainerWrapper.h"

@@ -1,6 +1,6 @@
 #include "gui/engine/ZYQAnimKnob.h"
 
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 #include "gui/engine/ZYQMasterGraphicalEngine.h"
 
 #include <algorithm>

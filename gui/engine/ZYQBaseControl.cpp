@@ -1,6 +1,6 @@
 #include "gui/engine/ZYQBaseControl.h"
 
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 #include "gui/engine/ZYQMasterGraphicalEngine.h"
 #include "gui/engine/ZYQTextCopy.h"
 #include "gui/engine/ZYQViewContainer.h"

@@ -38,7 +38,9 @@ ZYQScrollTextPanel::ZYQScrollTextPanel(const ZYQRect& rect, int32_t tag)
         engineView->setBackColor(&backColor);
 }
 
-ZYQScrollTextPanel::~ZYQScrollTextPanel() {
+ZYQScrollTextPanel::~ZYQScrollTextPanel() { clearEntries(); }
+
+void ZYQScrollTextPanel::clearEntries() {
     for (ZYQScrollTextEntry& entry : entries)
         if (entry.font)
             entry.font->release();

@@ -38,6 +38,8 @@ public:
                         double spaceBefore);
     // One entry for a text without markers, else one per run of equal style.
     void layoutText(const char* text, ZYQFont* font, const ZYQColor& color, int32_t alignment, double spaceBefore);
+    // Releases every entry and empties the peer, which then shows the (empty) text from its start.
+    void clearEntries();
 
     const std::vector<ZYQScrollTextEntry>& getEntries() const { return entries; }
     double getLineSpacing() const { return lineSpacing; }

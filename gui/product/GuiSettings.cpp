@@ -1,6 +1,6 @@
 #include "gui/product/GuiSettings.h"
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "gui/engine/ZYQGuiGlobals.h"
 #include "presets/Preferences.h"
 

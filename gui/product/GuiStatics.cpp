@@ -1,7 +1,7 @@
 #include "gui/product/GuiStatics.h"
 
-#include "effect/BaseParametersController.h"
-#include "effect/ProductTables.h"
+#include "controller/BaseParametersController.h"
+#include "effect/tables/ProductTables.h"
 #include "gui/adapters/CZYQBitmap.h"
 #include "gui/adapters/CZYQFontWrapper.h"
 #include "gui/engine/ZYQGuiGlobals.h"

@@ -2,7 +2,7 @@
 // control's bitmap is a grid of frames; the control is one frame large at its origin.
 #pragma once
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "gui/product/ZYQLumentaEditor.h"
 
-#include "effect/ProductInfo.h"
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductInfo.h"
+#include "effect/tables/ProductTables.h"
 #include "gui/engine/ZYQAnimKnob.h"
 #include "gui/engine/ZYQFontMaker.h"
 #include "gui/engine/ZYQKickButton.h"

@@ -1,6 +1,6 @@
 // Host automation and state changes on the main thread while the audio thread processes: run
 // under ThreadSanitizer (the tsan preset) this proves the hand-over between the two is clean.
-#include "effect/VST3ControllerWrapper.h"
+#include "controller/VST3ControllerWrapper.h"
 #include "effect/VST3EffectWrapper.h"
 #include "host/ParameterChanges.h"
 

@@ -1,7 +1,7 @@
 // A product DSP that records what the processor component hands it.
 #pragma once
 
-#include "effect/BaseAudioProcessor.h"
+#include "effect/tables/BaseAudioProcessor.h"
 
 #include <xmmintrin.h>
 

@@ -1,4 +1,4 @@
-#include "effect/LegacyClassInfo.h"
+#include "effect/tables/LegacyClassInfo.h"
 #include "tests/host/LegacyDictionary.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "presets/PresetManager.h"
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "presets/StateContainer.h"
 #include "PresetTestSupport.h"
 

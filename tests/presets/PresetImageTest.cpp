@@ -1,6 +1,6 @@
 #include "presets/PresetImage.h"
 
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 #include "PresetTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "presets/PresetManager.h"
 
-#include "effect/ParameterIds.h"
-#include "effect/ProductTables.h"
+#include "effect/tables/ParameterIds.h"
+#include "effect/tables/ProductTables.h"
 #include "presets/PresetLibrary.h"
 #include "presets/PresetFile.h"
 #include "presets/Preferences.h"

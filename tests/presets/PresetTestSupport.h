@@ -75,7 +75,7 @@ inline void putFloat(std::vector<uint8_t>& bytes, size_t offset, float value) {
 
 }  // namespace presets_test
 
-#include "effect/MasterController.h"
+#include "effect/tables/MasterController.h"
 #include "platform/FileSystem.h"
 #include "presets/PresetManager.h"
 

@@ -1,6 +1,6 @@
 #include "presets/UndoRing.h"
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "presets/PresetManager.h"
 #include "PresetTestSupport.h"
 

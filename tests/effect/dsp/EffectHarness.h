@@ -1,7 +1,7 @@
 // Drives a ZYQLumentaEffect with whole signals in host-sized blocks.
 #pragma once
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "effect/dsp/LumentaEffect.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 // The scroll text panel peer: line layout for each scrollbar style, spacing between lines,
-// scrolling, clearing, the scroller's hover state and its drawing, opacity, and the frame's
-// mouse observers across removal and re-attachment.
+// scrolling, clearing, the scrollbar hidden while the text fits and laid over it, resizing, the
+// scroller's hover state and its drawing, opacity, and the frame's mouse observers across
+// removal and re-attachment.
 #include "PeerFixture.h"
 
 #include "gui/adapters/CZYQScrollTextPanelWrapper.h"
@@ -75,6 +76,74 @@ TEST_F(ScrollPanelPeer, ClearingShowsOnlyLinesAddedAfterwards) {
     ASSERT_EQ(panel->getLineLabels().size(), 1u);
     EXPECT_EQ(panel->getScrollContainer()->getNbViews(), 1u);
     EXPECT_EQ(panel->getLineLabels()[0]->getText(), "new");
+}
+
+TEST_F(ScrollPanelPeer, ClearingTheControlEmptiesThePeerAndShowsTheStart) {
+    CZYQScrollTextPanelWrapper* panel = addPanel(1, std::vector<double>(20, 10.));
+    auto* control = static_cast<ZYQScrollTextPanel*>(panel->control);
+    panel->scrollTo(1e6);
+    ASSERT_GT(panel->getScrollOffset().y, 0.);
+    control->clearEntries();
+    EXPECT_TRUE(control->getEntries().empty());
+    EXPECT_TRUE(panel->getLineLabels().empty());
+    EXPECT_EQ(panel->getScrollContainer()->getNbViews(), 0u);
+    for (int i = 0; i < 20; ++i)
+        control->addEntry("again", nullptr, makeZYQColor(255, 255, 255), 0, 10.);
+    EXPECT_EQ(panel->getLineLabels().size(), 20u);
+    EXPECT_EQ(panel->getScrollOffset().y, 0.) << "the new text shows from its start";
+}
+
+TEST_F(ScrollPanelPeer, ScrollbarShowsOnlyForLongTextAndOverlaysItWhenAsked) {
+    // Pixels in the scrollbar's column: near the top (the scroller) and in the panel's middle.
+    const int barX = 292;
+    struct Case {
+        int32_t style;
+        double visibleWidthWithBar;
+    } cases[] = {{1, 284}, {2, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        CZYQScrollTextPanelWrapper* shortText = addPanel(c.style, {-1});
+        const VSTGUI::CColor background = pixel(150, 95);
+        EXPECT_FALSE(shortText->getVerticalScrollbar()->isVisible());
+        EXPECT_EQ(pixel(barX, 10), background) << "no scrollbar drawn for text that fits";
+        EXPECT_EQ(shortText->getVisibleClientRect().getWidth(), 300.);
+
+        CZYQScrollTextPanelWrapper* longText = addPanel(c.style, std::vector<double>(20, 10.));
+        EXPECT_TRUE(longText->getVerticalScrollbar()->isVisible());
+        EXPECT_NE(pixel(barX, 10), background) << "the scroller is drawn";
+        EXPECT_EQ(longText->getVisibleClientRect().getWidth(), c.visibleWidthWithBar);
+        for (CZYQScrollTextPanelWrapper* panel : {shortText, longText}) {
+            root->removeView(panel->control);
+            panel->forget();  // removed peers are the caller's
+        }
+    }
+}
+
+TEST_F(ScrollPanelPeer, ResizingKeepsTheStyleAndTheScrollbarRule) {
+    for (int32_t style : {1, 2}) {
+        SCOPED_TRACE(style);
+        CZYQScrollTextPanelWrapper* shortText = addPanel(style, {-1});
+        CZYQScrollTextPanelWrapper* longText = addPanel(style, std::vector<double>(20, 10.));
+        const int32_t vstguiStyle = shortText->getStyle();
+        static_cast<ZYQEngineView*>(shortText)->setViewSize({0, 0, 250, 120});
+        static_cast<ZYQEngineView*>(longText)->setViewSize({0, 0, 250, 120});
+        EXPECT_EQ(shortText->getStyle(), vstguiStyle);
+        EXPECT_EQ(longText->getStyle(), vstguiStyle);
+        EXPECT_FALSE(shortText->getVerticalScrollbar()->isVisible());
+        EXPECT_TRUE(longText->getVerticalScrollbar()->isVisible());
+        EXPECT_EQ(shortText->getLineLabels()[0]->getWidth(), style == 1 ? 222. : 226.);
+    }
+}
+
+TEST_F(ScrollPanelPeer, OnlyStyleThreeHasTheFadingLookAlsoAfterASwitchFromTwo) {
+    CZYQScrollTextPanelWrapper* panel = addPanel(2, std::vector<double>(20, 10.));
+    VSTGUI::CScrollbar* bar = panel->getVerticalScrollbar();
+    EXPECT_FALSE(bar->getOverlayStyle());
+    panel->setScrollbarStyle(3);
+    EXPECT_EQ(panel->getVerticalScrollbar(), bar);
+    EXPECT_TRUE(bar->getOverlayStyle());
+    panel->setScrollbarStyle(2);
+    EXPECT_FALSE(bar->getOverlayStyle());
 }
 
 TEST_F(ScrollPanelPeer, BackColorOpaqueOnlyAtFullAlpha) {

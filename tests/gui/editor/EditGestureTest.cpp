@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
 
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 #include "vstgui/CControl.h"
 
 #include <cmath>

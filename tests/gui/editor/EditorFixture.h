@@ -2,7 +2,7 @@
 // headless frame.
 #pragma once
 
-#include "effect/VST3ControllerWrapper.h"
+#include "controller/VST3ControllerWrapper.h"
 #include "gui/editor/ZYQVST3EditorWrapper.h"
 #include "gui/engine/ZYQBaseEditor.h"
 #include "vstgui/HeadlessFrame.h"

@@ -1,7 +1,7 @@
 // Base control: value rules with edits and links, tags, rectangles, tooltip and hint buffers,
 // and what reaches the peer and the editor shell.
 #include "ControlFakes.h"
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 
 #include <gtest/gtest.h>
 

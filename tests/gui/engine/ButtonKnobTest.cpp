@@ -2,7 +2,7 @@
 // the frame each draws from its bitmap.
 #include "ControlFakes.h"
 #include "RecordingDrawContext.h"
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 #include "gui/engine/ZYQAnimKnob.h"
 #include "gui/engine/ZYQHorizontalSwitch.h"
 #include "gui/engine/ZYQKickButton.h"

@@ -1,4 +1,5 @@
-// Scroll text panel: marked texts cut into runs of one style.
+// Scroll text panel: marked texts cut into runs of one style; entries reach the peer, are cleared
+// and released.
 #include "ControlFakes.h"
 #include "gui/engine/ZYQFontMaker.h"
 #include "gui/engine/ZYQGuiGlobals.h"
@@ -34,6 +35,12 @@ protected:
             out.push_back(std::to_string(e.font ? e.font->getStyle() : -1) + "|" + text + "|" + number(e.spaceBefore));
         }
         return out;
+    }
+
+    // A panel given to a recording peer, which owns it.
+    static ZYQScrollTextPanel* panelWithPeer(Log& log, std::unique_ptr<RecordingPeer>& peer) {
+        peer = attachPeer(new ZYQScrollTextPanel({0, 0, 300, 200}, 130), log);
+        return static_cast<ZYQScrollTextPanel*>(peer->ZYQEngineTextEdit::control);
     }
 
     ZYQFontMaker previousMaker = nullptr;
@@ -73,14 +80,31 @@ TEST_F(ScrollTextPanel, EntriesReachThePeerAndAreReleasedWithThePanel) {
     Log log;
     auto* font = static_cast<FakeFont*>(makeFakeFont("Arial", 0, 14.));
     {
-        auto peer = attachPeer(new ZYQScrollTextPanel({0, 0, 300, 200}, 130), log);
-        auto* panel = static_cast<ZYQScrollTextPanel*>(peer->ZYQEngineTextEdit::control);
+        std::unique_ptr<RecordingPeer> peer;
+        ZYQScrollTextPanel* panel = panelWithPeer(log, peer);
         panel->addEntry("a", font, makeZYQColor(1, 2, 3), 0, 0.);
         panel->addStyledEntry("b", kFontStyleBold, font, makeZYQColor(1, 2, 3), 0, 0.);
         EXPECT_EQ(font->references, 2);
         EXPECT_EQ(log, (Log{"line a", "line b"}));
     }
     EXPECT_EQ(font->references, 1);
+    font->release();
+}
+
+TEST_F(ScrollTextPanel, ClearingReleasesTheEntriesAndEmptiesThePeer) {
+    Log log;
+    auto* font = static_cast<FakeFont*>(makeFakeFont("Arial", 0, 14.));
+    std::unique_ptr<RecordingPeer> peer;
+    ZYQScrollTextPanel* panel = panelWithPeer(log, peer);
+    panel->layoutText("\x08Title\nbody", font, makeZYQColor(1, 2, 3), 0, 0.);
+    ASSERT_EQ(panel->getEntries().size(), 2u);
+    panel->clearEntries();
+    EXPECT_TRUE(panel->getEntries().empty());
+    EXPECT_EQ(font->references, 1) << "both entries gave their font back";
+    panel->addEntry("after", font, makeZYQColor(1, 2, 3), 0, 0.);
+    EXPECT_EQ(describe(*panel), (std::vector<std::string>{"0|after|0"}));
+    EXPECT_EQ(log, (Log{"line Title", "line body", "clearLines", "line after"}));
+    peer.reset();
     font->release();
 }
 

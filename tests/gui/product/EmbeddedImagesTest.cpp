@@ -1,4 +1,4 @@
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 #include "gui/adapters/CZYQBitmap.h"
 #include "gui/product/EmbeddedImages.h"
 #include "gui/product/GuiStatics.h"

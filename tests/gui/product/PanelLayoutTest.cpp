@@ -2,7 +2,7 @@
 // places with their bitmaps, kinds and tooltips, the rear panel's contents, and a screenshot.
 #include "PanelFixture.h"
 
-#include "effect/ProductTables.h"
+#include "effect/tables/ProductTables.h"
 #include "gui/engine/ZYQAnimKnob.h"
 #include "gui/engine/ZYQTextLabelKick.h"
 #include "gui/engine/ZYQWebsiteLinkButton.h"

@@ -1,5 +1,7 @@
-// Scroll view with the wheel and a thumb drag; option menu chosen by a click in its pop-up.
+// Scroll view with the wheel, a thumb drag and the overlay scrollbar's fading; option menu chosen
+// by a click or keys in its pop-up, with a submenu.
 #include "HeadlessFixture.h"
+#include "ManualRunLoop.h"
 
 #include "vstgui/COptionMenu.h"
 #include "vstgui/CScrollView.h"
@@ -66,6 +68,44 @@ TEST_F(ScrollView, AutoHideHidesTheBarWhileTheContentFits) {
     scroll->setContainerSize(CRect(0, 0, 84, 400));
     EXPECT_TRUE(scroll->getVerticalScrollbar()->isVisible());
     EXPECT_FALSE(platform->wheel(CPoint(300, 200), -1.f)) << "outside the view nothing scrolls";
+}
+
+TEST_F(ScrollView, OverlayScrollbarLiesOverTheContentAndShowsOnlyWhileUsed) {
+    auto loop = makeOwned<ManualRunLoop>();
+    RunLoop::init(loop);
+    auto fire = [&](int times) {
+        for (int i = 0; i < times; ++i)
+            loop->fireAll();
+    };
+    CScrollbar* bar = scroll->getVerticalScrollbar();
+    scroll->setStyle(CScrollView::kVerticalScrollbar | CScrollView::kDontDrawFrame |
+                     CScrollView::kOverlayScrollbars | CScrollView::kAutoHideScrollbars);
+    EXPECT_EQ(scroll->getVerticalScrollbar(), bar) << "a change of look keeps the scrollbar";
+    EXPECT_EQ(scroll->getVisibleClientRect(), CRect(0, 0, 100, 100)) << "the content keeps its width";
+    EXPECT_EQ(bar->getAlphaValue(), 0.f) << "hidden until used";
+
+    platform->wheel(CPoint(50, 50), -1.f);
+    EXPECT_EQ(bar->getAlphaValue(), 1.f) << "shown while it scrolls";
+    fire(CScrollbar::kOverlayHoldSteps);
+    EXPECT_EQ(bar->getAlphaValue(), 1.f);
+    fire(CScrollbar::kOverlayFadeSteps);
+    EXPECT_EQ(bar->getAlphaValue(), 0.f) << "faded out";
+    EXPECT_TRUE(loop->timers.empty());
+
+    const CPoint overBar(10 + 100 - 8, 10 + 50);
+    platform->mouseMove(overBar);
+    EXPECT_EQ(bar->getAlphaValue(), 1.f) << "shown under the mouse";
+    platform->wheel(overBar, -1.f);
+    fire(CScrollbar::kOverlayHoldSteps + CScrollbar::kOverlayFadeSteps);
+    EXPECT_EQ(bar->getAlphaValue(), 1.f) << "no fading while the mouse stays";
+    platform->mouseMove(CPoint(300, 250));
+    fire(CScrollbar::kOverlayHoldSteps + CScrollbar::kOverlayFadeSteps);
+    EXPECT_EQ(bar->getAlphaValue(), 0.f);
+
+    scroll->setStyle(CScrollView::kVerticalScrollbar | CScrollView::kDontDrawFrame);
+    EXPECT_EQ(bar->getAlphaValue(), 1.f) << "without the overlay look it always shows";
+    EXPECT_EQ(scroll->getVisibleClientRect(), CRect(0, 0, 84, 100));
+    RunLoop::exit();
 }
 
 class MenuListener : public IControlListener {
@@ -172,6 +212,106 @@ TEST(OptionMenuEntries, IndexesCurrentAndSeparators) {
     EXPECT_TRUE(menu->removeAllEntry());
     EXPECT_EQ(menu->getCurrent(), nullptr);
     menu->forget();
+}
+
+// A menu with a submenu; the listeners of both menus and the control listener log in one list.
+class Submenu : public HeadlessFrameTest, public IControlListener, public IOptionMenuListener {
+protected:
+    void SetUp() override {
+        HeadlessFrameTest::SetUp();
+        menu = new COptionMenu(CRect(20, 20, 120, 40), this, 5);
+        submenu = makeOwned<COptionMenu>(CRect(), nullptr, 6);
+        for (const char* title : {"X", "Y", "Z"})
+            submenu->addEntry(title);
+        menu->addEntry("A");
+        menu->addEntry(submenu.get(), "More");
+        menu->addEntry("B");
+        menu->registerOptionMenuListener(this);
+        submenu->registerOptionMenuListener(this);
+        frame->addView(menu);
+    }
+
+    void valueChanged(CControl* control) override {
+        int32_t index = -1;
+        COptionMenu* chosen = static_cast<COptionMenu*>(control)->getLastItemMenu(index);
+        log.push_back("chosen " + name(chosen) + " " + std::to_string(index));
+    }
+    void onOptionMenuPrePopup(COptionMenu* m) override { log.push_back("pre " + name(m)); }
+    void onOptionMenuPostPopup(COptionMenu* m) override { log.push_back("post " + name(m)); }
+    std::string name(COptionMenu* m) const { return m == menu ? "menu" : m == submenu.get() ? "submenu" : "?"; }
+
+    OptionMenuPopup* popup() const { return dynamic_cast<OptionMenuPopup*>(frame->getModalView()); }
+    void moveOver(int32_t index, int32_t level = 0) {
+        platform->mouseMove(popup()->getItemRect(index, level).getCenter());
+    }
+
+    COptionMenu* menu = nullptr;
+    SharedPointer<COptionMenu> submenu;
+};
+
+TEST_F(Submenu, OpensBesideItsEntryAndReportsAChoiceAfterItsOwnListeners) {
+    platform->click(CPoint(30, 30));
+    ASSERT_NE(popup(), nullptr);
+    moveOver(1);
+    ASSERT_EQ(popup()->getLevelCount(), 2);
+    EXPECT_TRUE(submenu->isPopupOpen());
+    const CRect entry = popup()->getItemRect(1);
+    EXPECT_EQ(popup()->getListRect(1).left, entry.right + 1.) << "to the right of its entry";
+    EXPECT_EQ(popup()->getItemRect(0, 1).top, entry.top) << "first entry level with it";
+
+    moveOver(1, 1);
+    EXPECT_EQ(popup()->getLevelCount(), 2) << "moving into the submenu keeps it open";
+    platform->click(popup()->getItemRect(1, 1).getCenter());
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_FALSE(submenu->isPopupOpen());
+    EXPECT_EQ(submenu->getCurrentIndex(true), 1);
+    EXPECT_EQ(menu->getCurrentIndex(true), -1) << "the parent's own choice is untouched";
+    EXPECT_EQ(log, (std::vector<std::string>{"pre submenu", "pre menu", "chosen submenu 1", "post submenu",
+                                             "post menu"}));
+}
+
+TEST_F(Submenu, ClosesWithAnotherEntryAndWithItsParent) {
+    platform->click(CPoint(30, 30));
+    moveOver(1);
+    moveOver(2);
+    EXPECT_EQ(popup()->getLevelCount(), 1) << "another entry hovered";
+    EXPECT_FALSE(submenu->isPopupOpen());
+
+    moveOver(1);
+    ASSERT_TRUE(submenu->isPopupOpen());
+    platform->click(CPoint(390, 290));
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_FALSE(submenu->isPopupOpen()) << "closed with its parent";
+    EXPECT_FALSE(menu->isPopupOpen());
+    EXPECT_EQ(log.back(), "post menu");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "chosen submenu 1"), 0);
+}
+
+TEST_F(Submenu, ClosingTheFrameLeavesNoSubmenuMarkedOpen) {
+    platform->click(CPoint(30, 30));
+    moveOver(1);
+    ASSERT_TRUE(submenu->isPopupOpen());
+    frame->close();
+    frame = nullptr;
+    EXPECT_FALSE(submenu->isPopupOpen());
+}
+
+TEST_F(Submenu, KeysOpenItAndGoBack) {
+    platform->click(CPoint(30, 30));
+    platform->pressKey(VKEY_DOWN);
+    platform->pressKey(VKEY_DOWN);
+    platform->pressKey(VKEY_RIGHT);
+    ASSERT_EQ(popup()->getLevelCount(), 2);
+    EXPECT_EQ(popup()->getHoveredIndex(1), 0) << "its first entry is hovered";
+    platform->pressKey(VKEY_LEFT);
+    EXPECT_EQ(popup()->getLevelCount(), 1);
+    EXPECT_EQ(popup()->getHoveredIndex(0), 1);
+    platform->pressKey(VKEY_RETURN);
+    platform->pressKey(VKEY_DOWN);
+    platform->pressKey(VKEY_DOWN);
+    platform->pressKey(VKEY_RETURN);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(log.at(2), "chosen submenu 2");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Timers on the run loop, and the file selector with a scripted runner and its external
 // dialog's argument vector.
+#include "ManualRunLoop.h"
 #include "vstgui/CNewFileSelector.h"
 #include "vstgui/CVSTGUITimer.h"
 #include "vstgui/FileDialog.h"
@@ -9,31 +10,9 @@
 #include <cstring>
 
 using namespace VSTGUI;
+using ZYQsonics::Testing::ManualRunLoop;
 
 namespace {
-
-class ManualRunLoop : public X11::IRunLoop {
-public:
-    bool registerEventHandler(int, X11::IEventHandler*) override { return false; }
-    bool unregisterEventHandler(X11::IEventHandler*) override { return false; }
-    bool registerTimer(uint64_t interval, X11::ITimerHandler* handler) override {
-        timers.push_back({interval, handler});
-        return true;
-    }
-    bool unregisterTimer(X11::ITimerHandler* handler) override {
-        auto it = std::find_if(timers.begin(), timers.end(), [&](auto& t) { return t.second == handler; });
-        if (it == timers.end())
-            return false;
-        timers.erase(it);
-        return true;
-    }
-    void fireAll() {
-        auto copy = timers;
-        for (auto& t : copy)
-            t.second->onTimer();
-    }
-    std::vector<std::pair<uint64_t, X11::ITimerHandler*>> timers;
-};
 
 TEST(Timer, RunsOnTheRunLoopAndLeavesNothingRegisteredWhenStopped) {
     {
