@@ -1,18 +1,21 @@
 // Building and laying out the strip and its overlay containers.
 #include "presetbar/ZYQPresetBar.h"
 
-#include "effect/BaseParametersController.h"
-#include "effect/ParameterIds.h"
+#include "controller/BaseParametersController.h"
+#include "effect/tables/ParameterIds.h"
 #include "gui/engine/ZYQMasterGraphicalEngine.h"
 #include "gui/engine/ZYQViewContainer.h"
 #include "platform/Platform.h"
 #include "presetbar/ABCompPresetBarControl.h"
 #include "presetbar/ABCopyPresetBarControl.h"
 #include "presetbar/PresetBarColors.h"
+#include "presetbar/PresetBarConfigMenu.h"
 #include "presetbar/PresetBarConfigMenuButton.h"
 #include "presetbar/PresetBarLabelOnOffButton.h"
 #include "presetbar/PresetBarNameControl.h"
+#include "presetbar/PresetBarNewsMenu.h"
 #include "presetbar/PresetBarNudgeControl.h"
+#include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/PresetBarTags.h"
 #include "presetbar/PresetBarTexts.h"
 #include "presetbar/PresetBarUndoRedoControl.h"
@@ -95,6 +98,7 @@ void ZYQPresetBar::buildPresetBar(int32_t w, int32_t h) {
     if (views.barContainer)
         addBarControls();
     addOverlayContainers();
+    addOverlayMenus();
     built = true;
     refreshAll();
     editor->requestedZoom = -1.;
@@ -168,6 +172,36 @@ void ZYQPresetBar::addOverlayContainers() {
     cornerOverlayShown = false;
 }
 
+// Row spacing and group the configuration menu starts with.
+constexpr double kConfigRowSpacing = 20.;
+
+void ZYQPresetBar::addOverlayMenus() {
+    deleteOverlayMenus();
+    if (views.browserContainer) {
+        browser = new PresetBarPresetMenu(this);
+        browser->layout(layout.browserOverlay);
+        browser->build(views.browserContainer);
+    }
+    if (views.configContainer) {
+        configMenu = new PresetBarConfigMenu(this, kConfigRowSpacing, kConfigGroupGlobalSettings);
+        configMenu->layout(layout.configOverlay);
+        configMenu->build(views.configContainer);
+    }
+    newsMenu = new PresetBarNewsMenu(this);
+    newsMenuOwnedByContainer = false;
+}
+
+void ZYQPresetBar::deleteOverlayMenus() {
+    delete browser;
+    browser = nullptr;
+    delete configMenu;
+    configMenu = nullptr;
+    if (!newsMenuOwnedByContainer)
+        delete newsMenu;
+    newsMenu = nullptr;
+    newsMenuOwnedByContainer = false;
+}
+
 void ZYQPresetBar::onResize(int32_t w, int32_t h) {
     ZYQMasterGraphicalEngine* shell = engine();
     if (!built || !shell || !views.barContainer)
@@ -175,10 +209,16 @@ void ZYQPresetBar::onResize(int32_t w, int32_t h) {
     shell->removeView(views.barContainer);
     views.barContainer->setViewSize({0., 0., static_cast<double>(w), kStripHeight});
     computeLayout(w, h);
-    if (views.browserContainer)
+    if (views.browserContainer) {
         views.browserContainer->setViewSize(layout.browserOverlay);
-    if (views.configContainer)
+        if (browser)
+            browser->layout(layout.browserOverlay);
+    }
+    if (views.configContainer) {
         views.configContainer->setViewSize(layout.configOverlay);
+        if (configMenu)
+            configMenu->layout(layout.configOverlay);
+    }
     if (newsShown)
         shell->editParameter(kGuiMessageRearPanelClose, 1.);
     if (views.cornerContainer)

@@ -58,3 +58,5 @@ int32_t PresetBarConfigMenuButton::onMouseDown(const ZYQPoint&, const int32_t& b
     }
     return kZYQMouseHandledNoMoreEvents;
 }
+
+void PresetBarConfigMenuButton::updateBadge() { tickHighlight(); }

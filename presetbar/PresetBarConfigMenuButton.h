@@ -20,6 +20,9 @@ public:
     // Every button is taken; only the left one notifies.
     int32_t onMouseDown(const ZYQPoint& where, const int32_t& buttons) override;
 
+    // The idle step: highlight countdown, then badge and tooltip from the update status.
+    void updateBadge();
+
     void setBadge(ZYQConfigBadge newBadge) { badge = newBadge; }
     ZYQConfigBadge getBadge() const { return badge; }
 

@@ -1,6 +1,6 @@
 #include "presetbar/ZYQPresetBar.h"
 
-#include "effect/ParameterIds.h"
+#include "effect/tables/ParameterIds.h"
 #include "gui/engine/ZYQBaseControl.h"
 #include "gui/engine/ZYQViewContainer.h"
 #include "presetbar/PresetBarTexts.h"
@@ -14,6 +14,7 @@ ZYQMasterGraphicalEngine* ZYQPresetBar::engine() const { return editor ? editor-
 ZYQPresetManager* ZYQPresetBar::presetManager() const { return editor ? editor->presetManager : nullptr; }
 
 void ZYQPresetBar::clearState() {
+    deleteOverlayMenus();
     views = {};
     layout = {};
     built = false;

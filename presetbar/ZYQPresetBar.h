@@ -12,12 +12,15 @@
 
 class ABCompPresetBarControl;
 class ABCopyPresetBarControl;
+class PresetBarConfigMenu;
 class PresetBarConfigMenuButton;
 class PresetBarLabelButton;
 class PresetBarLabelKickButton;
 class PresetBarLabelOnOffButton;
 class PresetBarNameControl;
+class PresetBarNewsMenu;
 class PresetBarNudgeControl;
+class PresetBarPresetMenu;
 class PresetBarUndoRedoControl;
 class ZYQBaseControl;
 class ZYQMasterGraphicalEngine;
@@ -104,6 +107,8 @@ public:
     void updateABIndicator();
     // Dimming, hints and tooltips of the favourite slots and "D"; nothing without a preset manager.
     void refreshSlotTexts();
+    // Shows or hides the news panel below the configuration overlay's tab strip.
+    void showNewsPanel(bool show);
 
     ZYQsonics::ZYQPresetBarEditor* getEditor() const { return editor; }
     ZYQMasterGraphicalEngine* engine() const;
@@ -111,6 +116,12 @@ public:
 
     PresetBarLayout layout;
     PresetBarViews views;
+    // The overlays' menus, owned by the bar. The news menu passes to its container once it has
+    // been built into it (the container then deletes it); until then the bar deletes it.
+    PresetBarPresetMenu* browser = nullptr;
+    PresetBarConfigMenu* configMenu = nullptr;
+    PresetBarNewsMenu* newsMenu = nullptr;
+    bool newsMenuOwnedByContainer = false;
     uint32_t lastStatusRefreshMs = 0;
     bool built = false;
     bool browserOpen = false;
@@ -125,6 +136,8 @@ private:
     void addBarControls();
     void addFavorites();
     void addOverlayContainers();
+    void addOverlayMenus();
+    void deleteOverlayMenus();
     void applySlotTexts();
 
     ZYQsonics::ZYQPresetBarEditor* editor;
