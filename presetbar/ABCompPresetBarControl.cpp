@@ -16,11 +16,6 @@ void ABCompPresetBarControl::layout() {
     letterB = {c.x + 1., c.y - 10., c.x + 26., c.y + 8.};
 }
 
-void ABCompPresetBarControl::setViewSize(const ZYQRect& rect) {
-    PresetBarBasicControl::setViewSize(rect);
-    layout();
-}
-
 void ABCompPresetBarControl::draw(ZYQDrawContext* context) {
     if (!context)
         return;

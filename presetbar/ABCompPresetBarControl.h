@@ -8,7 +8,6 @@ class ABCompPresetBarControl : public PresetBarBasicControl {
 public:
     ABCompPresetBarControl(const ZYQRect& viewRect, int32_t tag);
 
-    void setViewSize(const ZYQRect& rect) override;
     void draw(ZYQDrawContext* context) override;
     // Left button only; other buttons are not handled.
     int32_t onMouseDown(const ZYQPoint& where, const int32_t& buttons) override;
@@ -16,9 +15,10 @@ public:
     const ZYQRect& getLetterRectA() const { return letterA; }
     const ZYQRect& getLetterRectB() const { return letterB; }
 
-private:
-    void layout();
+protected:
+    void layout() override;
 
+private:
     ZYQRect letterA;
     ZYQRect slash;
     ZYQRect letterB;

@@ -32,11 +32,6 @@ void ABCopyPresetBarControl::layout() {
         arrow[i] = {c.x + shape[i].x, c.y + shape[i].y};
 }
 
-void ABCopyPresetBarControl::setViewSize(const ZYQRect& rect) {
-    PresetBarBasicControl::setViewSize(rect);
-    layout();
-}
-
 void ABCopyPresetBarControl::draw(ZYQDrawContext* context) {
     if (!context)
         return;

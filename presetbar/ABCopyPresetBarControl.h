@@ -10,7 +10,6 @@ class ABCopyPresetBarControl : public PresetBarBasicControl {
 public:
     ABCopyPresetBarControl(const ZYQRect& viewRect, int32_t tag);
 
-    void setViewSize(const ZYQRect& rect) override;
     void draw(ZYQDrawContext* context) override;
     // Left button only; other buttons are not handled.
     int32_t onMouseDown(const ZYQPoint& where, const int32_t& buttons) override;
@@ -20,9 +19,10 @@ public:
     bool copiesFromAToB() const { return copiesAToB != 0; }
     const ZYQPoint* getArrow() const { return arrow; }
 
-private:
-    void layout();
+protected:
+    void layout() override;
 
+private:
     ZYQPoint arrow[kCopyArrowPoints];
     ZYQRect letterBox;
     uint8_t copiesAToB = 1;

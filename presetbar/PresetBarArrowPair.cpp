@@ -2,11 +2,6 @@
 
 #include "presetbar/PresetBarDrawing.h"
 
-void PresetBarArrowPair::setViewSize(const ZYQRect& rect) {
-    PresetBarBasicControl::setViewSize(rect);
-    layout();
-}
-
 void PresetBarArrowPair::updateArrowHover(const ZYQPoint& where) {
     hoverLeft = containsClosed(leftBox, where) ? 1 : 0;
     hoverRight = containsClosed(rightBox, where) ? 1 : 0;

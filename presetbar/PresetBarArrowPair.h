@@ -9,7 +9,6 @@ class PresetBarArrowPair : public PresetBarBasicControl {
 public:
     using PresetBarBasicControl::PresetBarBasicControl;
 
-    void setViewSize(const ZYQRect& rect) override;
     int32_t onMouseMoved(const ZYQPoint& where, const int32_t& buttons) override;
     int32_t onMouseUp(const ZYQPoint& where, const int32_t& buttons) override;
     int32_t onMouseEntered(const ZYQPoint& where, const int32_t& buttons) override;
@@ -23,8 +22,6 @@ public:
     bool isRightHovered() const { return hoverRight != 0; }
 
 protected:
-    // Places the hit boxes and shapes for the current view rect.
-    virtual void layout() = 0;
     void updateArrowHover(const ZYQPoint& where);
     void clearArrowMarks();
 

@@ -29,6 +29,7 @@ void PresetBarBasicControl::setCornerRadii(double horizontal, double vertical) {
 void PresetBarBasicControl::setViewSize(const ZYQRect& rect) {
     ZYQBaseControl::setViewSize(rect);
     updateInnerRect();
+    layout();
 }
 
 int32_t PresetBarBasicControl::onMouseMoved(const ZYQPoint&, const int32_t&) {

@@ -18,7 +18,8 @@ public:
     // colour is the strip's.
     PresetBarBasicControl(const ZYQRect& viewRect, int32_t tag);
 
-    // The rect, the peer and the mouseable area follow; the inner rect keeps the radii.
+    // The rect, the peer and the mouseable area follow; the inner rect keeps the radii and the
+    // control's own shapes are placed again.
     void setViewSize(const ZYQRect& rect) override;
     int32_t onMouseMoved(const ZYQPoint& where, const int32_t& buttons) override;
     int32_t onMouseUp(const ZYQPoint& where, const int32_t& buttons) override;
@@ -43,6 +44,8 @@ public:
     double getRadiusY() const { return radiusY; }
 
 protected:
+    // Places the control's own shapes and hit boxes for its view rect.
+    virtual void layout() {}
     // The hover shape on the inner rect, while the mouse is over the control.
     void drawHoverShape(ZYQDrawContext* context);
     // value 0 becomes 1 and 1 becomes 0 (rounded to the nearer), shown by the peer.

@@ -25,6 +25,15 @@ Box innerBox(const PresetBarLabelOnOffButton& button) { return boxOf(button.getI
 // Half the side of the square an icon of the view box draws in.
 double extent(const Box& box) { return box.m / 2. - 4.; }
 
+// A stroked path in round line style.
+template <typename Build>
+void strokeRound(ZYQDrawContext* context, const ZYQColor& color, double width, Build build) {
+    setRoundLineStyle(context);
+    context->setLineWidth(width);
+    context->setFrameColor(color);
+    drawPath(context, kZYQPathStroked, build);
+}
+
 void line(ZYQGraphicsPath* path, const ZYQPoint& from, const ZYQPoint& to) {
     path->beginSubpath(from);
     path->addLine(to);
@@ -183,10 +192,7 @@ void paintCornerArrow(const PresetBarLabelOnOffButton& button, ZYQDrawContext* c
                       double sign) {
     const Box box = viewBox(button);
     const double a = extent(box);
-    setRoundLineStyle(context);
-    context->setLineWidth(2.);
-    context->setFrameColor(color);
-    drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) {
+    strokeRound(context, color, 2., [&](ZYQGraphicsPath* path) {
         path->beginSubpath(at(box, -sign * a, 0.));
         path->addLine(at(box, -sign * a, sign * a));
         path->addLine(at(box, 0., sign * a));
@@ -199,10 +205,7 @@ void paintSquareArrow(const PresetBarLabelOnOffButton& button, ZYQDrawContext* c
                       bool into) {
     const Box box = viewBox(button);
     const double a = extent(box);
-    setRoundLineStyle(context);
-    context->setLineWidth(2.);
-    context->setFrameColor(color);
-    drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) {
+    strokeRound(context, color, 2., [&](ZYQGraphicsPath* path) {
         path->addRoundRect(lowerLeftSquare(box, a), 0.2 * a);
         const ZYQPoint corner = at(box, a, -a);
         const ZYQPoint inside = at(box, -0.15 * a, 0.15 * a);
@@ -236,12 +239,8 @@ void paintBracketsCross(const PresetBarLabelOnOffButton& button, ZYQDrawContext*
     const Box box = viewBox(button);
     const double a = extent(box);
     const double cross = 0.45 * a;
-    setRoundLineStyle(context);
-    context->setFrameColor(color);
-    context->setLineWidth(1.);
-    drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) { addBrackets(path, box, a); });
-    context->setLineWidth(2.);
-    drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) {
+    strokeRound(context, color, 1., [&](ZYQGraphicsPath* path) { addBrackets(path, box, a); });
+    strokeRound(context, color, 2., [&](ZYQGraphicsPath* path) {
         line(path, at(box, -cross, -cross), at(box, cross, cross));
         line(path, at(box, -cross, cross), at(box, cross, -cross));
     });
@@ -251,16 +250,12 @@ void paintBracketsCross(const PresetBarLabelOnOffButton& button, ZYQDrawContext*
 void paintCurveAxes(const PresetBarLabelOnOffButton& button, ZYQDrawContext* context, const ZYQColor& color) {
     const Box box = viewBox(button);
     const double a = extent(box);
-    setRoundLineStyle(context);
-    context->setFrameColor(color);
-    context->setLineWidth(1.);
-    drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) {
+    strokeRound(context, color, 1., [&](ZYQGraphicsPath* path) {
         path->beginSubpath(at(box, -a, -a));
         path->addLine(at(box, -a, a));
         path->addLine(at(box, a, a));
     });
-    context->setLineWidth(2.);
-    drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) {
+    strokeRound(context, color, 2., [&](ZYQGraphicsPath* path) {
         path->beginSubpath(at(box, -0.7 * a, 0.7 * a));
         path->addBezierCurve(at(box, -0.3 * a, 0.7 * a), at(box, -0.3 * a, 0.), at(box, 0., 0.));
         path->addBezierCurve(at(box, 0.3 * a, 0.), at(box, 0.3 * a, -0.7 * a), at(box, 0.8 * a, -0.7 * a));
@@ -316,10 +311,7 @@ void paintBracketsSquare(const PresetBarLabelOnOffButton& button, ZYQDrawContext
     const Box box = viewBox(button);
     const double a = extent(box);
     const double half = 0.5 * a;
-    setRoundLineStyle(context);
-    context->setFrameColor(color);
-    context->setLineWidth(2.);
-    drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) { addBrackets(path, box, a); });
+    strokeRound(context, color, 2., [&](ZYQGraphicsPath* path) { addBrackets(path, box, a); });
     context->setFillColor(scaledAlpha(color, kSquareAlpha));
     drawPath(context, kZYQPathFilled,
              [&](ZYQGraphicsPath* path) { path->addRect({box.cx - half, box.cy - half, box.cx + half, box.cy + half}); });
@@ -330,10 +322,7 @@ void paintTarget(const PresetBarLabelOnOffButton& button, ZYQDrawContext* contex
     const Box box = viewBox(button);
     const double ring = extent(box);
     const double dot = box.m / 5. - 1.;
-    setRoundLineStyle(context);
-    context->setFrameColor(color);
-    context->setLineWidth(1.);
-    drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) {
+    strokeRound(context, color, 1., [&](ZYQGraphicsPath* path) {
         for (double from : {10., 100., 190., 280.})
             addArcPolyline(path, box, ring, from, from + 70.);
         for (double degrees : {0., 90., 180., 270.})
@@ -348,10 +337,7 @@ void paintTarget(const PresetBarLabelOnOffButton& button, ZYQDrawContext* contex
 void paintStarRing(const PresetBarLabelOnOffButton& button, ZYQDrawContext* context, const ZYQColor& color) {
     const Box box = innerBox(button);
     const double s = box.s;
-    setRoundLineStyle(context);
-    context->setFrameColor(color);
-    context->setLineWidth(1.);
-    drawPath(context, kZYQPathStroked, [&](ZYQGraphicsPath* path) {
+    strokeRound(context, color, 1., [&](ZYQGraphicsPath* path) {
         for (double from : {-75., 15., 105., 195.})
             addArcPolyline(path, box, s / 2. - 0.5, from, from + 60.);
     });

@@ -80,11 +80,6 @@ void PresetBarNameControl::layout() {
         renameEdit->setViewSize(viewRect);
 }
 
-void PresetBarNameControl::setViewSize(const ZYQRect& rect) {
-    PresetBarBasicControl::setViewSize(rect);
-    layout();
-}
-
 void PresetBarNameControl::setDisplayName(const char* newPrefix, const char* name) {
     if (newPrefix)
         copyTextTruncated(prefix, sizeof prefix, newPrefix);

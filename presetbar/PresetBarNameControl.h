@@ -19,7 +19,6 @@ public:
     // The rename edit goes with the control unless a container holds it.
     ~PresetBarNameControl() override;
 
-    void setViewSize(const ZYQRect& rect) override;
     void draw(ZYQDrawContext* context) override;
     int32_t onMouseDown(const ZYQPoint& where, const int32_t& buttons) override;
     int32_t onMouseMoved(const ZYQPoint& where, const int32_t& buttons) override;
@@ -44,10 +43,12 @@ public:
     ZYQTextEdit* getRenameEdit() const;
     const ZYQRect& getTextRect() const { return textRect; }
 
+protected:
+    void layout() override;
+
 private:
     friend class PresetBarRenameEdit;
 
-    void layout();
     bool inEBox(const ZYQPoint& where) const;
     void startRename();
     void endRename();

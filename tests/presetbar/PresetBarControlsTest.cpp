@@ -202,6 +202,12 @@ TEST_F(BarControls, ResizingKeepsTheCornerRadii) {
     EXPECT_EQ(slot->getRadiusX(), 0.);
     EXPECT_EQ(slot->getRadiusY(), 4.);
     EXPECT_NE(std::find(log.begin(), log.end(), "size 100,10,130,40"), log.end());
+
+    // Vector controls place their shapes and hit boxes again.
+    auto* nudge = add(new PresetBarNudgeControl({62., -1., 122., 27.}, 53));
+    nudge->setViewSize({162., -1., 222., 27.});
+    EXPECT_EQ(nudge->getLeftArrow()[0].x, 175.);
+    EXPECT_EQ(fakes::RecordingPeer::rectText(nudge->getRightBox()), "192,3,212,23");
 }
 
 TEST_F(BarControls, HighlightsClearWhenTheCountdownRunsOut) {
