@@ -11,6 +11,8 @@
 namespace VSTGUI {
 
 namespace {
+constexpr uint64_t kQueuedEventsIntervalMs = 16;
+
 Display* asDisplay(void* display) { return static_cast<Display*>(display); }
 
 unsigned pixelSpan(CCoord span) { return static_cast<unsigned>(std::lround(clampWindowSpan(span))); }
@@ -127,7 +129,10 @@ bool X11FloatingWindow::realize(unsigned long editorView, unsigned newWidth, uns
     // know the window first.
     XSync(d, False);
     handlerRegistered = runLoop->registerEventHandler(ConnectionNumber(d), this);
-    return handlerRegistered;
+    if (!handlerRegistered)
+        return false;
+    runLoop->registerTimer(kQueuedEventsIntervalMs, this);
+    return true;
 }
 
 void X11FloatingWindow::setWindowProperties() {
@@ -167,8 +172,10 @@ void X11FloatingWindow::updateSizeHints() {
 }
 
 X11FloatingWindow::~X11FloatingWindow() {
-    if (handlerRegistered)
+    if (handlerRegistered) {
+        runLoop->unregisterTimer(this);
         runLoop->unregisterEventHandler(this);
+    }
     Display* d = asDisplay(display);
     if (!d)
         return;

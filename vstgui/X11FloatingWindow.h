@@ -1,7 +1,8 @@
 // VSTGUI subset: the floating window on X11: an undecorated top-level window of fixed size,
 // transient for the editor's top-level window and kept above it. It takes the focus once it is
-// mapped and tells its delegate about Escape and about the focus leaving it. Its connection
-// runs on the run loop. No X11 header is needed here.
+// mapped and tells its delegate about Escape and about the focus leaving it. Its connection,
+// and a timer that picks up events Xlib has already read, run on the run loop. No X11 header
+// is needed here.
 #pragma once
 
 #include "vstgui/IPlatformFloatingWindow.h"
@@ -9,7 +10,7 @@
 
 namespace VSTGUI {
 
-class X11FloatingWindow : public IPlatformFloatingWindow, private X11::IEventHandler {
+class X11FloatingWindow : public IPlatformFloatingWindow, private X11::IEventHandler, private X11::ITimerHandler {
 public:
     // Null when the run loop, the editor's view or the X11 connection is missing.
     static SharedPointer<X11FloatingWindow> create(unsigned long editorView, CCoord width, CCoord height,
@@ -33,6 +34,8 @@ private:
     void setWindowProperties();
     void updateSizeHints();
     void onEvent() override;
+    // Xlib may read events while it sends requests; those would not wake the run loop.
+    void onTimer() override { onEvent(); }
     // One X event (an XEvent*).
     void handleEvent(void* event);
 
