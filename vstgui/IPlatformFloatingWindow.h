@@ -15,7 +15,8 @@ namespace VSTGUI {
 // A window side larger than this is an X error that would end the host.
 constexpr CCoord kMaxWindowSpan = 32767.;
 
-inline CCoord clampWindowSpan(CCoord span) { return std::clamp(span, 1., kMaxWindowSpan); }
+// Not a number gives 1.
+inline CCoord clampWindowSpan(CCoord span) { return span >= 1. ? std::min(span, kMaxWindowSpan) : 1.; }
 
 class IFloatingWindowDelegate {
 public:

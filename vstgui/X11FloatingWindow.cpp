@@ -17,7 +17,10 @@ Display* asDisplay(void* display) { return static_cast<Display*>(display); }
 
 unsigned pixelSpan(CCoord span) { return static_cast<unsigned>(std::lround(clampWindowSpan(span))); }
 
-int pixelCoordinate(CCoord value) { return static_cast<int>(std::lround(std::clamp(value, -32768., 32767.))); }
+// X11 coordinates are 16-bit; not a number gives 0.
+int pixelCoordinate(CCoord value) {
+    return std::isfinite(value) ? static_cast<int>(std::lround(std::clamp(value, -32768., 32767.))) : 0;
+}
 
 bool hasProperty(Display* display, Window window, Atom property) {
     Atom type = None;

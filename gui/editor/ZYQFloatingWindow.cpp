@@ -2,6 +2,7 @@
 
 #include "gui/editor/FloatingWindowPlacement.h"
 
+#include <cmath>
 #include <utility>
 
 using namespace VSTGUI;
@@ -44,7 +45,7 @@ bool ZYQFloatingWindow::show(ZYQViewContainer* shownContainer, CViewContainer* s
     if (!editorView || !shownView || !shownContainer || shown || windowConfig.kind != 0)
         return false;
     config = windowConfig;
-    scale = windowScale > 0. ? windowScale : 1.0;
+    scale = windowScale > 0. && std::isfinite(windowScale) ? windowScale : 1.0;
     const CRect size = shownView->getViewSize();
     if (size.getWidth() < 1. || size.getHeight() < 1.)
         return false;
@@ -148,11 +149,7 @@ void ZYQFloatingWindow::tearDown()
     hide();
     if (ZYQFloatingFrame* old = std::exchange(frame, nullptr)) {
         old->closer = nullptr;
-        // Another holder keeps the frame (an event it is handling); only the last reference closes it.
-        if (old->getNbReference() == 1)
-            old->close();
-        else
-            old->forget();
+        releaseFrame(old);
     }
     letGoOfWindow();
     listener = nullptr;

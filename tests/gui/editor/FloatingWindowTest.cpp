@@ -6,6 +6,7 @@
 #include "gui/engine/ZYQViewContainer.h"
 #include "vstgui/HeadlessFloatingWindow.h"
 
+#include <cmath>
 #include <functional>
 
 namespace ZYQsonics::test {
@@ -112,6 +113,7 @@ TEST_F(FloatingWindows, ScaleAndSize)
         {2.0, 0.0, {0, 0, 100, 80}, 200, 160, 2.0},         // the editor's zoom
         {2.0, 1.5, {0, 0, 100, 80}, 150, 120, 1.5},         // the config's own scale
         {1.0, 2.0, {0, 0, 20000, 10}, 32767, 20, 2.0},      // an X window side ends at 32767 pixels
+        {1.0, INFINITY, {0, 0, 100, 80}, 100, 80, 1.0},     // a scale out of range draws at 1
     };
     for (const Case& c : cases) {
         editor->setZoom(c.editorZoom);
