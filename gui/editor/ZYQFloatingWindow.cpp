@@ -47,7 +47,7 @@ bool ZYQFloatingWindow::show(ZYQViewContainer* shownContainer, CViewContainer* s
     config = windowConfig;
     scale = windowScale > 0. && std::isfinite(windowScale) ? windowScale : 1.0;
     const CRect size = shownView->getViewSize();
-    if (size.getWidth() < 1. || size.getHeight() < 1.)
+    if (!(size.getWidth() >= 1.) || !(size.getHeight() >= 1.))
         return false;
     width = clampWindowSpan(scale * size.getWidth());
     height = clampWindowSpan(scale * size.getHeight());
