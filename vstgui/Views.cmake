@@ -35,7 +35,9 @@ target_sources(zyq_vstgui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CVSTGUITimer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FilePromptView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingWindowFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FontMeasure.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadlessFloatingWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadlessFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InWindowFilePrompt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OptionMenuPopup.cpp
@@ -43,6 +45,7 @@ target_sources(zyq_vstgui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PlatformTextEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tooltip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/X11FloatingWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11Frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11Screens.cpp
 )

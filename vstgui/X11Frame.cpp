@@ -143,8 +143,11 @@ X11Frame::~X11Frame() {
         puglFreeWorld(asWorld(world));
 }
 
-void X11Frame::onEvent() { puglUpdate(asWorld(world), 0.); }
-void X11Frame::onTimer() { puglUpdate(asWorld(world), 0.); }
+void X11Frame::onEvent() {
+    SharedPointer<X11Frame> self(this);  // an event may close the frame
+    puglUpdate(asWorld(world), 0.);
+}
+void X11Frame::onTimer() { onEvent(); }
 void X11Frame::flush() { puglUpdate(asWorld(world), 0.); }
 
 bool X11Frame::waitAndProcessEvents(int timeoutMs) {

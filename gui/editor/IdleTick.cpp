@@ -64,6 +64,7 @@ void ZYQVSTGUIEditorWrapperV1::idle()
     const bool wheelUsed = editorFrame->takeWheelSeen();
     if (productEditor)
         productEditor->idle();
+    floatingIdle();
     if (gHintsShown != hintsShown)
         setParameter(kHintsShownId, static_cast<double>(gHintsShown));
     tickTooltip(wheelUsed);

@@ -66,4 +66,14 @@ bool ZYQFrame::takeWheelSeen()
     return seen;
 }
 
+void releaseFrame(CFrame* frame)
+{
+    if (!frame)
+        return;
+    if (frame->getNbReference() == 1)
+        frame->close();
+    else
+        frame->forget();
+}
+
 }  // namespace ZYQsonics

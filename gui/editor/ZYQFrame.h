@@ -33,4 +33,8 @@ protected:
     ~ZYQFrame() override;
 };
 
+// Lets go of the caller's reference to a frame: the last reference closes it; while another
+// holder (an event the frame is handling) keeps it, it only drops this one.
+void releaseFrame(VSTGUI::CFrame* frame);
+
 }  // namespace ZYQsonics

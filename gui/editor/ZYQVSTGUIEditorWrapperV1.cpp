@@ -5,6 +5,7 @@
 #include "gui/adapters/CZYQBitmapWrapper.h"
 #include "gui/adapters/CZYQViewContainerWrapper.h"
 #include "gui/adapters/VstguiConversions.h"
+#include "gui/editor/ZYQFloatingWindow.h"
 #include "gui/engine/ZYQBaseEditor.h"
 #include "update/UpdateChecker.h"
 #include "vstgui/CNewFileSelector.h"
@@ -19,12 +20,6 @@ namespace ZYQsonics {
 namespace {
 
 const CColor kFrameBackground(0x1E, 0x1E, 0x1E, 0xFF);
-
-CZYQViewContainer* containerOf(ZYQViewContainer* container)
-{
-    auto* wrapper = dynamic_cast<CZYQViewContainerWrapper*>(container);
-    return wrapper ? wrapper->getContainer() : nullptr;
-}
 
 }  // namespace
 
@@ -46,11 +41,21 @@ ZYQVSTGUIEditorWrapperV1::~ZYQVSTGUIEditorWrapperV1()
     delete productEditor;
     productEditor = nullptr;
     deleteContainerWrappers();
+    for (ZYQFloatingWindow* record : openFloatingWindows)
+        ZYQFloatingWindow::dispose(record);
+    openFloatingWindows.clear();
+    deleteClosedFloatingWindows();
 }
 
 ZYQFrame* ZYQVSTGUIEditorWrapperV1::zyqFrame() const
 {
     return dynamic_cast<ZYQFrame*>(frame);
+}
+
+CZYQViewContainer* ZYQVSTGUIEditorWrapperV1::containerOf(ZYQViewContainer* container)
+{
+    auto* wrapper = dynamic_cast<CZYQViewContainerWrapper*>(container);
+    return wrapper ? wrapper->getContainer() : nullptr;
 }
 
 // ---- views and containers ----
@@ -140,26 +145,6 @@ bool ZYQVSTGUIEditorWrapperV1::endModalView()
     modalOpen = false;
     return true;
 }
-
-// ---- floating windows: this platform build offers none ----
-
-bool ZYQVSTGUIEditorWrapperV1::openFloatingWindow(ZYQViewContainer*, const ZYQFloatingWindowConfig*,
-                                                  IZYQFloatingWindowListener*, const ZYQPoint&)
-{
-    return false;
-}
-
-bool ZYQVSTGUIEditorWrapperV1::closeFloatingWindow(ZYQViewContainer*)
-{
-    return false;
-}
-
-bool ZYQVSTGUIEditorWrapperV1::isFloatingWindowOpen(ZYQViewContainer*)
-{
-    return false;
-}
-
-void ZYQVSTGUIEditorWrapperV1::floatingWindowClosed(ZYQFloatingWindow*) {}
 
 // ---- file selector, bitmaps, mouse ----
 
@@ -371,6 +356,7 @@ void ZYQVSTGUIEditorWrapperV1::closeGestures()
 void ZYQVSTGUIEditorWrapperV1::closeContent(bool hideTooltip)
 {
     closing = true;
+    closeAllFloatingWindows();
     closeGestures();
     if (hideTooltip && tooltipShown) {
         if (IPlatformFrame* platform = frame ? frame->getPlatformFrame() : nullptr)

@@ -18,7 +18,9 @@ class ZYQPresetManager;
 
 namespace ZYQsonics {
 
+class CZYQViewContainer;
 class CZYQViewContainerWrapper;
+struct ZYQFloatingWindow;
 
 // Makes the product's panel for an engine; the product build passes createProductEditor.
 using ProductEditorMaker = ZYQBaseEditor* (*)(ZYQMasterGraphicalEngine* engine);
@@ -111,6 +113,11 @@ protected:
     // Dispatches a control's value to the product panel (and, at level 3, the bar first).
     virtual void dispatchValueChange(int32_t tag, double value);
     ZYQFrame* zyqFrame() const;
+    // The VSTGUI container of an engine container made by this shell, else null.
+    static CZYQViewContainer* containerOf(ZYQViewContainer* container);
+    // Floating windows: the idle tick's redraw and clean-up, and the close of all at editor close.
+    void floatingIdle();
+    void closeAllFloatingWindows();
     CZYQViewContainerWrapper* newContainerWrapper(const ZYQRect& rect, int32_t frameLevel);
 
     bool resizeHeld = false;
@@ -135,6 +142,8 @@ protected:
     bool modalOpen = false;
     bool closing = false;
     std::vector<CZYQViewContainerWrapper*> containerWrappers;
+    std::vector<ZYQFloatingWindow*> openFloatingWindows;
+    std::vector<ZYQFloatingWindow*> closedFloatingWindows;
     ZYQBaseParametersController* parametersController = nullptr;
 
 private:
@@ -143,6 +152,8 @@ private:
     void showTooltipOf(VSTGUI::CView* view);
     bool tooltipReset(VSTGUI::CView* view, bool reachable, bool wheelUsed) const;
     void pollMouse(ZYQFrame* frame);
+    std::vector<ZYQFloatingWindow*>::iterator findOpenFloatingWindow(ZYQViewContainer* container);
+    void deleteClosedFloatingWindows();
 };
 
 }  // namespace ZYQsonics

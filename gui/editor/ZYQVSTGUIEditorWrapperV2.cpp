@@ -74,11 +74,7 @@ void PLUGIN_API ZYQVSTGUIEditorWrapperV2::close()
     productContainer = nullptr;
     if (closed) {
         closed->removeAll(true);
-        // Another holder of the frame keeps it; only the last reference closes it.
-        if (closed->getNbReference() == 1)
-            closed->close();
-        else
-            closed->forget();
+        releaseFrame(closed);
     }
     deleteContainerWrappers();
     mouseOverFrame = false;

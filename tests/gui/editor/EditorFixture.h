@@ -89,8 +89,10 @@ class TestEditor : public ZYQVST3EditorWrapper {
 public:
     explicit TestEditor(ZYQVST3ControllerWrapper* controller) : ZYQVST3EditorWrapper(controller, &makeFakeProductEditor) {}
     FakeProductEditor* panel() { return static_cast<FakeProductEditor*>(getProductEditor()); }
+    using ZYQVST3EditorWrapper::closedFloatingWindows;
     using ZYQVST3EditorWrapper::effectiveZoom;
     using ZYQVST3EditorWrapper::mouseScale;
+    using ZYQVST3EditorWrapper::openFloatingWindows;
 
     void gestureBegin() override { undo.push_back("gesture begin"); }
     void gestureEnd() override { undo.push_back("gesture end"); }
