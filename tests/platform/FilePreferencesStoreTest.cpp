@@ -8,8 +8,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -115,19 +118,73 @@ TEST_F(FilePreferencesStoreTest, WriterKilledMidLoopLeavesAParsableFile) {
     EXPECT_EQ(readFresh("after"), PreferenceValue(1.0));
 }
 
-TEST_F(FilePreferencesStoreTest, FailedWriteKeepsTheOldFileAndTheValueInThisProcess) {
+// Another process that takes the lock and keeps it until it is killed.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& lockPath) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
+            if (fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::write(ready[1], "x", 1) == 1)
+                for (;;) ::pause();
+            ::_exit(1);
+        }
+        char signal = 0;
+        locked_ = child_ > 0 && ::read(ready[0], &signal, 1) == 1;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~LockHolder() { release(); }
+    bool locked() const { return locked_; }
+    void release() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    bool locked_ = false;
+};
+
+TEST_F(FilePreferencesStoreTest, LockHeldElsewhereFailsTheWriteSoonAndKeepsTheFile) {
     FilePreferencesStore store(file());
     ASSERT_TRUE(store.set("key", PreferenceValue(1.0)));
-    // A folder where the temporary file must go makes the write fail, even for root.
-    ASSERT_TRUE(std::filesystem::create_directory(file() + ".tmp"));
+    LockHolder holder(file() + ".lock");
+    ASSERT_TRUE(holder.locked());
 
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(store.set("key", PreferenceValue(2.0)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "the wait is bounded";
     EXPECT_EQ(readFresh("key"), PreferenceValue(1.0));
     EXPECT_EQ(store.get("key"), PreferenceValue(2.0)) << "the process keeps its view";
 
-    std::filesystem::remove(file() + ".tmp");
+    holder.release();
     EXPECT_TRUE(store.synchronize());
     EXPECT_EQ(readFresh("key"), PreferenceValue(2.0));
+}
+
+TEST_F(FilePreferencesStoreTest, NamesATemporaryFileMightHaveAreLeftAlone) {
+    FilePreferencesStore store(file());
+    ASSERT_TRUE(store.set("key", PreferenceValue(1.0)));
+    const std::string victim = folder / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    std::ofstream(file() + ".tmp") << "mine";
+    std::filesystem::create_symlink(victim, file() + ".tmp-1");
+    std::filesystem::create_symlink(victim, file() + ".tmp-" + std::to_string(::getpid()) + "-0");
+
+    ASSERT_TRUE(store.set("key", PreferenceValue(2.0)));
+    EXPECT_EQ(readFresh("key"), PreferenceValue(2.0));
+    auto content = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(content(victim), "keep me");
+    EXPECT_EQ(content(file() + ".tmp"), "mine");
+    EXPECT_TRUE(std::filesystem::is_symlink(file() + ".tmp-1"));
 }
 
 TEST_F(FilePreferencesStoreTest, ReadOnlyFolderRefusesTheWrite) {
@@ -141,23 +198,24 @@ TEST_F(FilePreferencesStoreTest, ReadOnlyFolderRefusesTheWrite) {
     EXPECT_EQ(readFresh("key"), PreferenceValue(1.0));
 }
 
-TEST_F(FilePreferencesStoreTest, UnparsableFileReadsEmptyAndIsMovedAsideOnWrite) {
+TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnWrite) {
     std::filesystem::create_directories(folder / "sub");
-    std::ofstream(file()) << "this is not a property list";
     FilePreferencesStore store(file());
-    EXPECT_FALSE(store.get("anything"));
-
-    ASSERT_TRUE(store.set("key", PreferenceValue(1.0)));
-    EXPECT_EQ(readFresh("key"), PreferenceValue(1.0));
-    bool keptAside = false;
+    // Twice in quick succession: the second copy must not replace the first.
+    for (const char* garbage : {"this is not a property list", "nor is this"}) {
+        std::ofstream(file()) << garbage;
+        EXPECT_FALSE(store.get("anything")) << garbage;
+        ASSERT_TRUE(store.set("key", PreferenceValue(1.0))) << garbage;
+        EXPECT_EQ(readFresh("key"), PreferenceValue(1.0)) << garbage;
+    }
+    std::set<std::string> keptAside;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "sub")) {
         if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
             std::ifstream in(entry.path());
-            std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            keptAside = content == "this is not a property list";
+            keptAside.insert(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
         }
     }
-    EXPECT_TRUE(keptAside);
+    EXPECT_EQ(keptAside, (std::set<std::string>{"this is not a property list", "nor is this"}));
 }
 
 TEST_F(FilePreferencesStoreTest, ValuesOfOtherTypesSurviveARewrite) {
