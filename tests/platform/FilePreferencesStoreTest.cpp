@@ -3,16 +3,15 @@
 #include "platform/FilePreferencesStore.h"
 #include "platform/PlistDictionary.h"
 #include "platform/TemporaryFolder.h"
+#include "tests/support/LockHolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -118,42 +117,10 @@ TEST_F(FilePreferencesStoreTest, WriterKilledMidLoopLeavesAParsableFile) {
     EXPECT_EQ(readFresh("after"), PreferenceValue(1.0));
 }
 
-// Another process that takes the lock and keeps it until it is killed.
-class LockHolder {
-public:
-    explicit LockHolder(const std::string& lockPath) {
-        int ready[2];
-        if (::pipe(ready) != 0) return;
-        child_ = ::fork();
-        if (child_ == 0) {
-            const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
-            if (fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::write(ready[1], "x", 1) == 1)
-                for (;;) ::pause();
-            ::_exit(1);
-        }
-        char signal = 0;
-        locked_ = child_ > 0 && ::read(ready[0], &signal, 1) == 1;
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~LockHolder() { release(); }
-    bool locked() const { return locked_; }
-    void release() {
-        if (child_ <= 0) return;
-        ::kill(child_, SIGKILL);
-        ::waitpid(child_, nullptr, 0);
-        child_ = -1;
-    }
-
-private:
-    pid_t child_ = -1;
-    bool locked_ = false;
-};
-
 TEST_F(FilePreferencesStoreTest, LockHeldElsewhereFailsTheWriteSoonAndKeepsTheFile) {
     FilePreferencesStore store(file());
     ASSERT_TRUE(store.set("key", PreferenceValue(1.0)));
-    LockHolder holder(file() + ".lock");
+    Testing::LockHolder holder(file() + ".lock");
     ASSERT_TRUE(holder.locked());
 
     const auto start = std::chrono::steady_clock::now();
