@@ -3,6 +3,7 @@
 #include "platform/FilePreferencesStore.h"
 #include "platform/PlistDictionary.h"
 #include "platform/TemporaryFolder.h"
+#include "tests/support/DeepPlists.h"
 #include "tests/support/LockHolder.h"
 
 #include <gtest/gtest.h>
@@ -168,12 +169,16 @@ TEST_F(FilePreferencesStoreTest, ReadOnlyFolderRefusesTheWrite) {
 TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnWrite) {
     std::filesystem::create_directories(folder / "sub");
     FilePreferencesStore store(file());
-    // Twice in quick succession: the second copy must not replace the first.
-    for (const char* garbage : {"this is not a property list", "nor is this"}) {
+    // In quick succession: no copy may replace another. The nested list would overflow the
+    // parser's stack if it were parsed.
+    const std::vector<std::string> garbages = {"this is not a property list", "nor is this",
+                                               Testing::deepXmlPlist(175000)};
+    for (const std::string& garbage : garbages) {
         std::ofstream(file()) << garbage;
-        EXPECT_FALSE(store.get("anything")) << garbage;
-        ASSERT_TRUE(store.set("key", PreferenceValue(1.0))) << garbage;
-        EXPECT_EQ(readFresh("key"), PreferenceValue(1.0)) << garbage;
+        const std::string shown = garbage.substr(0, 40);
+        EXPECT_FALSE(store.get("anything")) << shown;
+        ASSERT_TRUE(store.set("key", PreferenceValue(1.0))) << shown;
+        EXPECT_EQ(readFresh("key"), PreferenceValue(1.0)) << shown;
     }
     std::set<std::string> keptAside;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "sub")) {
@@ -182,7 +187,7 @@ TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnW
             keptAside.insert(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
         }
     }
-    EXPECT_EQ(keptAside, (std::set<std::string>{"this is not a property list", "nor is this"}));
+    EXPECT_EQ(keptAside, std::set<std::string>(garbages.begin(), garbages.end()));
 }
 
 TEST_F(FilePreferencesStoreTest, ValuesOfOtherTypesSurviveARewrite) {
