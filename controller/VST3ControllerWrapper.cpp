@@ -233,9 +233,11 @@ tresult PLUGIN_API ZYQVST3ControllerWrapper::setState(IBStream* stream)
         return kResultFalse;
     int64 start = 0, end = 0;
     if (stream->seek(0, IBStream::kIBSeekSet, &start) != kResultOk ||
-        stream->seek(0, IBStream::kIBSeekEnd, &end) != kResultOk || end <= start ||
+        stream->seek(0, IBStream::kIBSeekEnd, &end) != kResultOk || end < start ||
         end - start > std::numeric_limits<int32>::max())
         return kResultFalse;
+    if (end == start)
+        return kResultOk;  // reading nothing succeeds, and there is nothing to apply
     std::vector<uint8_t> bytes(static_cast<size_t>(end - start));
     int32 read = 0;
     stream->seek(start, IBStream::kIBSeekSet, nullptr);

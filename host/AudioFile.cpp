@@ -1,10 +1,13 @@
 #include "host/AudioFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
 
 namespace ZYQsonics::Host {
 
@@ -54,10 +57,15 @@ bool AudioFileWriter::open(const std::string& path, double sampleRate, int chann
     info.channels = channels;
     info.format = SF_FORMAT_WAV | (doublePrecision ? SF_FORMAT_DOUBLE : SF_FORMAT_FLOAT);
     destination = path;
-    temporary = path + ".tmp";
-    file = sf_open(temporary.c_str(), SFM_WRITE, &info);
+    descriptor = createTemporaryFileBeside(path, &temporary);
+    if (descriptor < 0) {
+        error = "cannot write \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    file = sf_open_fd(descriptor, SFM_WRITE, &info, SF_FALSE);
     if (!file) {
         error = "cannot write \"" + path + "\": " + sf_strerror(nullptr);
+        discard();
         return false;
     }
     // Keep samples as they are: no clipping of float data.
@@ -77,16 +85,20 @@ bool AudioFileWriter::commit(std::string& error)
 {
     bool closed = sf_close(file) == 0;
     file = nullptr;
-    std::error_code ec;
-    if (!failed && closed)
-        std::filesystem::rename(temporary, destination, ec);
-    if (failed || !closed || ec) {
-        error = "cannot write \"" + destination + "\"" + (ec ? ": " + ec.message() : "");
+    closed = ::fsync(descriptor) == 0 && closed;
+    closed = ::close(descriptor) == 0 && closed;
+    descriptor = -1;
+    if (failed || !closed) {
+        error = "cannot write \"" + destination + "\"";
         discard();
         return false;
     }
+    // The rename removes the temporary file when it fails.
+    const bool replaced = replaceWithTemporaryFile(temporary, destination);
     temporary.clear();
-    return true;
+    if (!replaced)
+        error = "cannot write \"" + destination + "\": " + std::strerror(errno);
+    return replaced;
 }
 
 void AudioFileWriter::discard()
@@ -95,9 +107,12 @@ void AudioFileWriter::discard()
         sf_close(file);
         file = nullptr;
     }
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
     if (!temporary.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(temporary, ec);
+        ::unlink(temporary.c_str());  // our own file: it was created exclusively
         temporary.clear();
     }
 }

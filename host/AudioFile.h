@@ -35,8 +35,9 @@ private:
     double rate = 0.0;
 };
 
-// 32-bit float WAV, or 64-bit float with doublePrecision, written to a temporary file beside
-// the destination; commit renames it into place, and a writer that is not committed removes it.
+// 32-bit float WAV, or 64-bit float with doublePrecision, written to a temporary file of its
+// own beside the destination (a unique name, created exclusively); commit renames it into
+// place, and a writer that is not committed removes it.
 class AudioFileWriter {
 public:
     AudioFileWriter() = default;
@@ -52,6 +53,7 @@ private:
     void discard();
 
     sf_private_tag* file = nullptr;
+    int descriptor = -1;  // of the temporary file, closed after libsndfile lets go of it
     std::string destination;
     std::string temporary;
     bool failed = false;

@@ -204,17 +204,17 @@ AudioUnitStatus ClassInfoState::restoreStandard(plist_t dictionary, bool fromPro
     if (component->setState(&processorState) != kResultOk)
         return kAudioUnitErr_InvalidPropertyValue;
 
-    AudioUnitStatus status = kAudioUnitNoErr;
     if (plist_dict_get_item(dictionary, kControllerStateKey)) {
         StateStream componentState(processorBytes.data(), processorBytes.size(), fromProject);
         controller->setComponentState(&componentState);
+        // The processor has taken its state: an empty or refused controller state leaves the
+        // controller's own settings as they were, and the restore still succeeds.
         std::vector<uint8_t> controllerBytes = readData(dictionary, kControllerStateKey);
         StateStream controllerState(controllerBytes.data(), controllerBytes.size(), fromProject);
-        if (controller->setState(&controllerState) != kResultOk)
-            status = kAudioUnitErr_InvalidPropertyValue;
+        controller->setState(&controllerState);
     }
     keepBypass(bypass);
-    return status;
+    return kAudioUnitNoErr;
 }
 
 double ClassInfoState::savedBypass() const

@@ -2,32 +2,42 @@
 
 #include "host/ClassInfoState.h"
 
-#include <unistd.h>
+#include "platform/AtomicFile.h"
+#include "platform/PlistNesting.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <limits>
 #include <vector>
 
 namespace ZYQsonics::Host {
 
+namespace {
+// Far above any class-info dictionary; anything larger is refused before it is read.
+constexpr size_t kMaxStateFileSize = size_t{64} << 20;
+}  // namespace
+
 bool readStateFile(const std::string& path, plist_t& out, std::string& error)
 {
     out = nullptr;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::vector<uint8_t> bytes;
+    switch (readWholeFile(path, kMaxStateFileSize, &bytes)) {
+    case FileReadStatus::Ok:
+        break;
+    case FileReadStatus::NotRegularFile:
+        error = "the state file \"" + path + "\" is not a regular file";
+        return false;
+    case FileReadStatus::TooLarge:
+        error = "the state file \"" + path + "\" is larger than 64 MiB";
+        return false;
+    default:
         error = "cannot read the state file \"" + path + "\"";
         return false;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad() || bytes.size() > std::numeric_limits<uint32_t>::max()) {
-        error = "cannot read the state file \"" + path + "\"";
+    if (!bytes.empty() && !plistNestingWithin(bytes.data(), bytes.size())) {
+        error = "the state file \"" + path + "\" nests deeper than a class-info dictionary can";
         return false;
     }
     plist_t parsed = nullptr;
     if (!bytes.empty())
-        plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
+        plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &parsed);
     if (!PLIST_IS_DICT(parsed)) {
         if (parsed)
             plist_free(parsed);
@@ -47,17 +57,9 @@ bool writeStateFile(const std::string& path, plist_t dictionary, std::string& er
         error = "cannot encode the state as a property list";
         return false;
     }
-    std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-    bool written = false;
-    if (FILE* file = std::fopen(temporary.c_str(), "wb")) {
-        written = std::fwrite(xml, 1, length, file) == length;
-        written = std::fflush(file) == 0 && written;
-        written = ::fsync(fileno(file)) == 0 && written;
-        written = std::fclose(file) == 0 && written;
-    }
+    const bool written = writeFileAtomically(path, xml, length);
     plist_to_xml_free(xml);
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!written) {
         error = "cannot write the state file \"" + path + "\"";
         return false;
     }

@@ -22,12 +22,13 @@ struct PlistNode {
     plist_t node = nullptr;
 };
 
-// A new dictionary in out (the caller frees it); false with a message when the file cannot be
-// read or holds no property-list dictionary.
+// A new dictionary in out (the caller frees it); false with a message when the file is not a
+// regular file of at most 64 MiB, nests deeper than a class-info dictionary can, or holds no
+// property-list dictionary.
 bool readStateFile(const std::string& path, plist_t& out, std::string& error);
 
-// Written as an XML property list to a temporary file beside path and renamed into place, so
-// that a failed write never leaves a half-written file.
+// Written as an XML property list to a temporary file of its own beside path and renamed
+// into place, so that a failed write never leaves a half-written file.
 bool writeStateFile(const std::string& path, plist_t dictionary, std::string& error);
 
 // Restores a dictionary read from path; false with a message naming the file and the status

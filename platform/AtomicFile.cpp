@@ -1,8 +1,9 @@
 #include "platform/AtomicFile.h"
 
-#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,9 +53,13 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string uniqueSuffix() {
-    static std::atomic<unsigned> counter{0};
-    return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+std::string randomLetters(size_t count) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof(kLetters) - 2);
+    std::string letters(count, 'x');
+    for (char& letter : letters) letter = kLetters[pick(generator)];
+    return letters;
 }
 
 // Makes the rename itself durable.
@@ -89,20 +94,43 @@ FileReadStatus readWholeFile(const std::string& path, size_t maxSize, std::vecto
     return status;
 }
 
-bool writeFileAtomically(const std::string& path, const void* data, size_t size,
-                         const std::string& tempSuffix) {
-    const std::string tempPath = path + (tempSuffix.empty() ? uniqueSuffix() : tempSuffix);
-    const int fd = openRetrying(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tempPath.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempPath.c_str());
+int createTemporaryFileBeside(const std::string& path, std::string* temporaryPath) {
+    constexpr int kAttempts = 64;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string candidate = path + ".tmp-" + randomLetters(8);
+        // O_EXCL fails on any existing name, a dangling symbolic link included.
+        const int fd = openRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        if (fd >= 0) {
+            *temporaryPath = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+bool replaceWithTemporaryFile(const std::string& temporaryPath, const std::string& path) {
+    if (std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+        const int renameError = errno;
+        ::unlink(temporaryPath.c_str());
+        errno = renameError;
         return false;
     }
     syncFolder(folderOf(path));
     return true;
+}
+
+bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
+    std::string tempPath;
+    const int fd = createTemporaryFileBeside(path, &tempPath);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    return replaceWithTemporaryFile(tempPath, path);
 }
 
 }  // namespace ZYQsonics

@@ -3,13 +3,17 @@
 // also different objects in one process.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace ZYQsonics {
 
 class FileLock {
 public:
-    explicit FileLock(const std::string& lockPath);
+    // Tries for at most `wait`: a process that keeps the lock (hung, stopped) must not block
+    // its callers for ever.
+    explicit FileLock(const std::string& lockPath,
+                      std::chrono::milliseconds wait = std::chrono::milliseconds(1000));
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -4,9 +4,12 @@
 #include "platform/FileLock.h"
 #include "platform/PlistDictionary.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace ZYQsonics {
 
@@ -35,10 +38,26 @@ LoadResult loadDictionary(const std::string& path, PlistDictionary* dictionary) 
     return LoadResult::Loaded;
 }
 
-// Keeps an unreadable file for the user instead of overwriting it.
+// Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a hard link is created only under a free name.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    return ::unlink(from.c_str()) == 0;
+}
+
+// Keeps an unreadable file for the user instead of overwriting it, under a name of its own:
+// an earlier copy moved aside in the same second stays.
 bool moveAside(const std::string& path) {
-    const std::string aside = path + ".unreadable-" + std::to_string(std::time(nullptr));
-    return std::rename(path.c_str(), aside.c_str()) == 0;
+    const std::string stem = path + ".unreadable-" + std::to_string(std::time(nullptr));
+    constexpr int kAttempts = 1000;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string aside = attempt == 0 ? stem : stem + "-" + std::to_string(attempt);
+        if (renameNoReplace(path, aside)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 std::string folderOf(const std::string& path) {
@@ -104,9 +123,7 @@ bool FilePreferencesStore::synchronizeLocked() {
             dictionary.remove(key);
     }
     const std::vector<uint8_t> bytes = dictionary.toXml();
-    // The lock makes a fixed temporary name safe, and a leftover of a killed writer is reused.
-    if (bytes.empty() || !writeFileAtomically(filePath_, bytes.data(), bytes.size(), ".tmp"))
-        return false;
+    if (bytes.empty() || !writeFileAtomically(filePath_, bytes.data(), bytes.size())) return false;
     pending_.clear();
     return true;
 }

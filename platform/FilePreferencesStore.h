@@ -4,6 +4,8 @@
 // under an exclusive lock on a companion lock file (so two processes or two store objects on
 // one file never lose each other's keys), writes a temporary file in the same folder, flushes
 // it and renames it into place, so a crash or a full disk leaves the previous file whole.
+// A lock that another process keeps for about a second makes that synchronisation fail; the
+// file keeps its content and the changes stay pending in this process.
 // A file that cannot be parsed reads as empty and is moved aside before the next write.
 #pragma once
 

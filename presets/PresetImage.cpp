@@ -26,7 +26,7 @@ namespace {
 float presetParameterValue(int32_t index, float value) {
     if (std::isnan(value) || value < 0.0f || value > 1.0f)
         value = static_cast<float>(getParameterDefault(index));
-    if (value < 1e-9f) value = 0.0f;
+    if (static_cast<double>(value) < 1e-9) value = 0.0f;  // 1e-9f itself lies just below 1e-9
     return value;
 }
 

@@ -24,9 +24,11 @@ std::recursive_mutex gLibraryMutex;
 bool gLibraryBuilt = false;
 std::unique_ptr<ZYQPresetGroup> gGroups[kPresetGroupCount];
 
-const ZYQPresetCategory* findCategory(int32_t group, int32_t category) {
+// Categories by index; in the user group, slot 127 is the main folder's list.
+ZYQPresetCategory* findCategory(int32_t group, int32_t category) {
     if (group < 0 || group >= kPresetGroupCount || !gGroups[group]) return nullptr;
-    const auto& categories = gGroups[group]->categories;
+    if (group == kUserGroup && category == kMainFolderSlot) return &gGroups[group]->mainFolder;
+    auto& categories = gGroups[group]->categories;
     if (category < 0 || static_cast<size_t>(category) >= categories.size()) return nullptr;
     return &categories[static_cast<size_t>(category)];
 }
@@ -140,6 +142,20 @@ void sortItems(ZYQPresetCategory& category) {
     std::stable_sort(category.items.begin(), category.items.end(), itemBefore);
 }
 
+// Sorts the user categories; "All" keeps copies of the items, so those are renumbered from
+// the categories' new order (folder names are unique).
+void sortUserCategoriesOf(ZYQPresetGroup& user) {
+    std::vector<std::string> oldNames;
+    for (const auto& category : user.categories) oldNames.push_back(category.name);
+    sortCategories(user);
+    for (ZYQPresetItem& item : user.categories[0].items) {
+        if (item.folderIndex < 1 || static_cast<size_t>(item.folderIndex) >= oldNames.size()) continue;
+        const std::string& name = oldNames[static_cast<size_t>(item.folderIndex)];
+        for (size_t c = 1; c < user.categories.size(); ++c)
+            if (user.categories[c].name == name) item.folderIndex = static_cast<int32_t>(c);
+    }
+}
+
 std::unique_ptr<ZYQPresetGroup> scanUserGroup(const std::string& folder) {
     auto group = std::make_unique<ZYQPresetGroup>();
     group->mainFolder = {"#MAIN FOLDER", scanPresetFiles(folder, 0)};
@@ -148,7 +164,8 @@ std::unique_ptr<ZYQPresetGroup> scanUserGroup(const std::string& folder) {
         const int32_t index = static_cast<int32_t>(group->categories.size());
         group->categories.push_back({name, scanPresetFiles(folder + "/" + name, index)});
     }
-    sortCategories(*group);
+    // "All" takes the folders in listing order, so the listing decides which files make its
+    // 512; only then are the categories sorted.
     auto& all = group->categories[0].items;
     auto addToAll = [&all](const std::vector<ZYQPresetItem>& items) {
         for (const ZYQPresetItem& item : items)
@@ -156,6 +173,7 @@ std::unique_ptr<ZYQPresetGroup> scanUserGroup(const std::string& folder) {
     };
     addToAll(group->mainFolder.items);
     for (size_t c = 1; c < group->categories.size(); ++c) addToAll(group->categories[c].items);
+    sortUserCategoriesOf(*group);
     for (ZYQPresetCategory& category : group->categories) sortItems(category);
     return group;
 }
@@ -225,23 +243,13 @@ void ZYQPresetLibrary::release() {
 void ZYQPresetLibrary::sortUserCategories(int32_t group) {
     std::lock_guard<std::recursive_mutex> guard(gLibraryMutex);
     if (group != kUserGroup || !gGroups[kUserGroup]) return;
-    ZYQPresetGroup& user = *gGroups[kUserGroup];
-    // "All" keeps copies of the items, so renumber those from the categories' new order.
-    std::vector<std::string> oldNames;
-    for (const auto& category : user.categories) oldNames.push_back(category.name);
-    sortCategories(user);
-    for (ZYQPresetItem& item : user.categories[0].items) {
-        if (item.folderIndex < 1 || static_cast<size_t>(item.folderIndex) >= oldNames.size()) continue;
-        const std::string& name = oldNames[static_cast<size_t>(item.folderIndex)];
-        for (size_t c = 1; c < user.categories.size(); ++c)
-            if (user.categories[c].name == name) item.folderIndex = static_cast<int32_t>(c);
-    }
+    sortUserCategoriesOf(*gGroups[kUserGroup]);
 }
 
 void ZYQPresetLibrary::sortCategoryPresets(int32_t group, int32_t category) {
     std::lock_guard<std::recursive_mutex> guard(gLibraryMutex);
-    if (group != kUserGroup || !findCategory(group, category)) return;
-    sortItems(gGroups[kUserGroup]->categories[static_cast<size_t>(category)]);
+    ZYQPresetCategory* found = group == kUserGroup ? findCategory(group, category) : nullptr;
+    if (found) sortItems(*found);
 }
 
 int32_t ZYQPresetLibrary::categoryCount(int32_t group) {

@@ -19,6 +19,8 @@ enum ZYQPresetGroupId : int32_t {
 constexpr int32_t kPresetGroupCount = 3;
 constexpr int32_t kMaxPresetCategories = 128;   // "All" and at most 126 subfolders are offered
 constexpr int32_t kMaxPresetsPerCategory = 512;
+// User group: the main folder's files in listing order, not counted among the categories.
+constexpr int32_t kMainFolderSlot = kMaxPresetCategories - 1;
 
 struct ZYQPresetItem {
     int32_t factoryIndex = -1;  // -1 for a user file
@@ -34,7 +36,7 @@ struct ZYQPresetCategory {
 // Category 0 is "All".
 struct ZYQPresetGroup {
     std::vector<ZYQPresetCategory> categories;
-    ZYQPresetCategory mainFolder;  // user group: the files of the main folder, in listing order
+    ZYQPresetCategory mainFolder;  // user group: slot kMainFolderSlot
 };
 
 class ZYQPresetLibrary {

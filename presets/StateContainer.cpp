@@ -33,7 +33,7 @@ namespace {
 constexpr size_t kMinStateWithChunks = kPresetHeaderSize + kChunkHeaderSize;  // 53
 
 float clampedStateValue(float value) {
-    if (std::isnan(value) || value < 1e-9f) return 0.0f;
+    if (std::isnan(value) || static_cast<double>(value) < 1e-9) return 0.0f;
     return value > 1.0f ? 1.0f : value;
 }
 

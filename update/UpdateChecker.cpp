@@ -40,8 +40,10 @@ bool ZYQUpdateChecker::isAutomaticCheckDue() const {
         return true;
     }
     const double now = clock_.secondsSince1970();
-    // A stored time in the future (the clock was set back) lets the check run.
-    return lastCheck > now || now - lastCheck >= kUpdateCheckInterval;
+    // Only a check made less than 12 hours ago holds the next one back; a stored time in the
+    // future (the clock was set back) or one that is no number lets the check run.
+    const bool recent = lastCheck <= now && now - lastCheck < kUpdateCheckInterval;
+    return !recent;
 }
 
 void ZYQUpdateChecker::startCheck(bool force) {

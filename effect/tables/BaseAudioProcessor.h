@@ -29,6 +29,8 @@ public:
     virtual void setParameter(int32_t id, double value) = 0;
     virtual bool getOutputParameter(int32_t id, double* value) = 0;
     virtual bool receiveControllerData(const void* data, int32_t size) = 0;
+    // The interface's last slot: nothing calls it, and this product's DSP does nothing in it.
+    virtual void reserved() {}
 
     ZYQMasterAudioProcessor* master = nullptr;  // not owned
 };

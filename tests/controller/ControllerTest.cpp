@@ -297,6 +297,12 @@ TEST_F(ControllerTest, ControllerStateRoundTripAndRefusal)
     MemoryStream bad(garbage, sizeof(garbage));
     EXPECT_EQ(controller->setState(&bad), kResultFalse);
     EXPECT_EQ(controller->getParamNormalized(15), 0.75);
+
+    handler.edits.clear();
+    MemoryStream empty;
+    EXPECT_EQ(controller->setState(&empty), kResultOk) << "an empty read succeeds";
+    EXPECT_EQ(controller->getParamNormalized(15), 0.75);
+    EXPECT_TRUE(handler.edits.empty()) << "and applies nothing";
 }
 
 TEST_F(ControllerTest, EchoesFromOtherThreadsWaitForTheIdleTick)

@@ -141,12 +141,24 @@ TEST(ClassInfoState, StandardDictionariesThatDoNotFitAreRefused)
     EXPECT_EQ(instance.state.RestoreState(notDictionary), kAudioUnitErr_InvalidPropertyValue);
 }
 
-TEST(ClassInfoState, RefusedControllerStateIsReported)
+// The processor has changed by then: the restore as a whole succeeds.
+TEST(ClassInfoState, EmptyOrRefusedControllerStateStillRestores)
 {
-    Instance instance;
-    instance.controller->setStateResult = kResultFalse;
-    Plist dictionary(standardDictionary({1, 2, 3}, {4, 5}));
-    EXPECT_EQ(instance.state.RestoreState(dictionary), kAudioUnitErr_InvalidPropertyValue);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> controllerState;
+        tresult controllerAnswer;
+    } cases[] = {
+        {"refused", {4, 5}, kResultFalse},
+        {"empty", {}, kResultOk},
+    };
+    for (const auto& c : cases) {
+        Instance instance;
+        instance.controller->setStateResult = c.controllerAnswer;
+        Plist dictionary(standardDictionary({1, 2, 3}, c.controllerState));
+        EXPECT_EQ(instance.state.RestoreState(dictionary), kAudioUnitNoErr) << c.name;
+        EXPECT_EQ(instance.processor->restored, (std::vector<uint8_t>{1, 2, 3})) << c.name;
+    }
 }
 
 TEST(ClassInfoState, RefusedProcessorStateIsReportedAndNotPassedOn)

@@ -1,8 +1,11 @@
 #include "host/AudioFile.h"
 #include "host/StateFile.h"
+#include "tests/support/DeepPlists.h"
+#include "tests/support/LockHolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,11 +35,11 @@ protected:
 
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
-    void writeInput()
+    void writeInput(size_t frames = 12000)
     {
         AudioBuffer buffer;
         buffer.sampleRate = 48000;
-        buffer.channels.assign(2, std::vector<double>(12000));
+        buffer.channels.assign(2, std::vector<double>(frames));
         for (size_t i = 0; i < buffer.frameCount(); ++i) {
             double t = static_cast<double>(i) / buffer.sampleRate;
             buffer.channels[0][i] = 0.3 * std::sin(2 * M_PI * 1000 * t);
@@ -46,17 +49,25 @@ protected:
         ASSERT_TRUE(writeAudioFile(path("in.wav"), buffer, true, error)) << error;
     }
 
-    // Runs "lumenta-host render BUNDLE in.wav OUT extra"; the exit code, stderr in errors.
-    int render(const std::string& out, const std::string& extra)
+    // "lumenta-host render BUNDLE in.wav OUT extra" with the preferences in the test's folder,
+    // stopped after a minute at most (exit code 124), its standard error into `errorFile`.
+    std::string renderCommand(const std::string& out, const std::string& extra, const std::string& errorFile)
     {
-        std::string command = std::string("\"") + ZYQ_HOST_PATH + "\" render \"" + ZYQ_BUNDLE_PATH + "\" \"" +
-                              path("in.wav") + "\" \"" + path(out) + "\" " + extra + " >/dev/null 2>\"" +
-                              path("stderr.txt") + "\"";
+        return "XDG_CONFIG_HOME=\"" + path("config") + "\" timeout 60 \"" + ZYQ_HOST_PATH + "\" render \"" +
+               ZYQ_BUNDLE_PATH + "\" \"" + path("in.wav") + "\" \"" + path(out) + "\" " + extra + " >/dev/null 2>\"" +
+               path(errorFile) + "\"";
+    }
+
+    // The exit code of a shell command; the standard error of the last render in errors.
+    int run(const std::string& command)
+    {
         int status = std::system(command.c_str());
         std::ifstream stderrFile(path("stderr.txt"));
         errors.assign(std::istreambuf_iterator<char>(stderrFile), std::istreambuf_iterator<char>());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+
+    int render(const std::string& out, const std::string& extra) { return run(renderCommand(out, extra, "stderr.txt")); }
 
     AudioBuffer read(const std::string& name)
     {
@@ -196,6 +207,94 @@ TEST_F(StateTest, UnusableStateFilesStopTheRenderWithExitCodeTwo)
         EXPECT_FALSE(fs::exists(path("x.wav"))) << c.file;
     }
     EXPECT_EQ(render("x.wav", "--state-in"), 2) << "a missing file name";
+}
+
+TEST_F(StateTest, HostileStateFilesAreRefusedBeforeTheyAreParsed)
+{
+    std::ofstream(path("deep.plist")) << ZYQsonics::Testing::deepXmlPlist(175000);
+    const std::vector<uint8_t> binary = ZYQsonics::Testing::deepBinaryPlist(50000);
+    std::ofstream(path("deep.bplist"), std::ios::binary).write(reinterpret_cast<const char*>(binary.data()),
+                                                               static_cast<std::streamsize>(binary.size()));
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    std::ofstream(path("huge.plist")).close();
+    fs::resize_file(path("huge.plist"), (size_t{65} << 20));  // sparse: no disk space is used
+
+    struct Case {
+        std::string file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {path("deep.plist"), "nests deeper"},
+        {path("deep.bplist"), "nests deeper"},
+        {"/dev/zero", "not a regular file"},
+        {path("fifo"), "not a regular file"},
+        {path("huge.plist"), "larger than 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(render("x.wav", "--state-in \"" + c.file + "\""), 2) << c.file << " (124: it did not end)";
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.file << ": " << errors;
+        EXPECT_FALSE(fs::exists(path("x.wav"))) << c.file;
+    }
+}
+
+TEST_F(StateTest, PreferencesLockHeldByAnotherProcessDoesNotStopTheRender)
+{
+    ASSERT_EQ(render("first.wav", ""), 0) << errors;
+    const std::string preferences = path("config") + "/ZYQsonics/host-lumenta-host.plist";
+    ASSERT_TRUE(fs::exists(preferences)) << "the render writes the host's user defaults";
+    std::ofstream(preferences) << "kept as it is";
+
+    ZYQsonics::Testing::LockHolder holder(preferences + ".lock");
+    ASSERT_TRUE(holder.locked());
+    EXPECT_EQ(render("second.wav", ""), 0) << "124 means the render waited for the lock: " << errors;
+    std::ifstream in(preferences);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "kept as it is");
+}
+
+// What lies at a name an earlier version used for its temporary files stays as it is.
+TEST_F(StateTest, OutputsNeverTouchFilesAtTemporaryNames)
+{
+    std::ofstream(path("victim.txt")) << "keep me";
+    fs::create_symlink(path("victim.txt"), path("linked.wav.tmp"));
+    std::ofstream(path("owned.wav.tmp")) << "mine";
+    for (const char* out : {"linked.wav", "owned.wav"})
+        ASSERT_EQ(render(out, ""), 0) << out << ": " << errors;
+
+    plist_t state = nullptr;
+    std::string error;
+    ASSERT_EQ(render("s.wav", "--state-out \"" + path("s.plist") + "\""), 0) << errors;
+    ASSERT_TRUE(readStateFile(path("s.plist"), state, error)) << error;
+    fs::create_symlink(path("victim.txt"), path("again.plist.tmp-") + std::to_string(::getpid()));
+    EXPECT_TRUE(writeStateFile(path("again.plist"), state, error)) << error;
+    plist_free(state);
+
+    auto content = [this](const char* name) {
+        std::ifstream in(path(name));
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(content("victim.txt"), "keep me");
+    EXPECT_EQ(content("owned.wav.tmp"), "mine");
+    EXPECT_TRUE(fs::is_symlink(path("linked.wav.tmp")));
+    EXPECT_EQ(largestDifference(read("linked.wav"), read("s.wav")), 0.0);
+    EXPECT_EQ(content("again.plist"), content("s.plist"));
+}
+
+TEST_F(StateTest, TwoRendersToOneFileAtOnceLeaveOneWholeFile)
+{
+    writeInput(960000);  // long enough for the two writes to overlap
+    ASSERT_EQ(render("low.wav", "--param 23=0.2"), 0) << errors;
+    ASSERT_EQ(render("high.wav", "--param 23=0.8"), 0) << errors;
+    // Both exit codes in one: 16 * first + second.
+    const int both = run(renderCommand("same.wav", "--param 23=0.2", "first.txt") + " & first=$!; " +
+                         renderCommand("same.wav", "--param 23=0.8", "second.txt") + " & second=$!; " +
+                         "wait $first; a=$?; wait $second; b=$?; exit $((a * 16 + b))");
+    EXPECT_EQ(both, 0);
+    const AudioBuffer same = read("same.wav");
+    ASSERT_EQ(same.frameCount(), 960000u);
+    EXPECT_TRUE(largestDifference(same, read("low.wav")) == 0.0 || largestDifference(same, read("high.wav")) == 0.0)
+        << "the file must be one render whole";
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "platform/FilePreferencesStore.h"
 #include "platform/PlistDictionary.h"
 #include "platform/TemporaryFolder.h"
+#include "tests/support/DeepPlists.h"
+#include "tests/support/LockHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -115,19 +118,41 @@ TEST_F(FilePreferencesStoreTest, WriterKilledMidLoopLeavesAParsableFile) {
     EXPECT_EQ(readFresh("after"), PreferenceValue(1.0));
 }
 
-TEST_F(FilePreferencesStoreTest, FailedWriteKeepsTheOldFileAndTheValueInThisProcess) {
+TEST_F(FilePreferencesStoreTest, LockHeldElsewhereFailsTheWriteSoonAndKeepsTheFile) {
     FilePreferencesStore store(file());
     ASSERT_TRUE(store.set("key", PreferenceValue(1.0)));
-    // A folder where the temporary file must go makes the write fail, even for root.
-    ASSERT_TRUE(std::filesystem::create_directory(file() + ".tmp"));
+    Testing::LockHolder holder(file() + ".lock");
+    ASSERT_TRUE(holder.locked());
 
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(store.set("key", PreferenceValue(2.0)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "the wait is bounded";
     EXPECT_EQ(readFresh("key"), PreferenceValue(1.0));
     EXPECT_EQ(store.get("key"), PreferenceValue(2.0)) << "the process keeps its view";
 
-    std::filesystem::remove(file() + ".tmp");
+    holder.release();
     EXPECT_TRUE(store.synchronize());
     EXPECT_EQ(readFresh("key"), PreferenceValue(2.0));
+}
+
+TEST_F(FilePreferencesStoreTest, NamesATemporaryFileMightHaveAreLeftAlone) {
+    FilePreferencesStore store(file());
+    ASSERT_TRUE(store.set("key", PreferenceValue(1.0)));
+    const std::string victim = folder / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    std::ofstream(file() + ".tmp") << "mine";
+    std::filesystem::create_symlink(victim, file() + ".tmp-1");
+    std::filesystem::create_symlink(victim, file() + ".tmp-" + std::to_string(::getpid()) + "-0");
+
+    ASSERT_TRUE(store.set("key", PreferenceValue(2.0)));
+    EXPECT_EQ(readFresh("key"), PreferenceValue(2.0));
+    auto content = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(content(victim), "keep me");
+    EXPECT_EQ(content(file() + ".tmp"), "mine");
+    EXPECT_TRUE(std::filesystem::is_symlink(file() + ".tmp-1"));
 }
 
 TEST_F(FilePreferencesStoreTest, ReadOnlyFolderRefusesTheWrite) {
@@ -141,23 +166,28 @@ TEST_F(FilePreferencesStoreTest, ReadOnlyFolderRefusesTheWrite) {
     EXPECT_EQ(readFresh("key"), PreferenceValue(1.0));
 }
 
-TEST_F(FilePreferencesStoreTest, UnparsableFileReadsEmptyAndIsMovedAsideOnWrite) {
+TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnWrite) {
     std::filesystem::create_directories(folder / "sub");
-    std::ofstream(file()) << "this is not a property list";
     FilePreferencesStore store(file());
-    EXPECT_FALSE(store.get("anything"));
-
-    ASSERT_TRUE(store.set("key", PreferenceValue(1.0)));
-    EXPECT_EQ(readFresh("key"), PreferenceValue(1.0));
-    bool keptAside = false;
+    // In quick succession: no copy may replace another. The nested list would overflow the
+    // parser's stack if it were parsed.
+    const std::vector<std::string> garbages = {"this is not a property list", "nor is this",
+                                               Testing::deepXmlPlist(175000)};
+    for (const std::string& garbage : garbages) {
+        std::ofstream(file()) << garbage;
+        const std::string shown = garbage.substr(0, 40);
+        EXPECT_FALSE(store.get("anything")) << shown;
+        ASSERT_TRUE(store.set("key", PreferenceValue(1.0))) << shown;
+        EXPECT_EQ(readFresh("key"), PreferenceValue(1.0)) << shown;
+    }
+    std::set<std::string> keptAside;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "sub")) {
         if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
             std::ifstream in(entry.path());
-            std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            keptAside = content == "this is not a property list";
+            keptAside.insert(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
         }
     }
-    EXPECT_TRUE(keptAside);
+    EXPECT_EQ(keptAside, std::set<std::string>(garbages.begin(), garbages.end()));
 }
 
 TEST_F(FilePreferencesStoreTest, ValuesOfOtherTypesSurviveARewrite) {

@@ -69,12 +69,14 @@ TEST(PresetImageTest, OutOfRangeValuesTakeTheDefaultAndTinyOnesBecomeZero) {
     putFloat(image, paramValue(4), std::numeric_limits<float>::quiet_NaN());
     putFloat(image, paramValue(5), -0.25f);
     putFloat(image, paramValue(6), 5e-10f);
+    putFloat(image, paramValue(7), 1e-9f);  // just below 1e-9 as a float
     ZYQPresetRecord read{};
     ASSERT_TRUE(readPresetImage(image.data(), image.size(), &read));
     EXPECT_EQ(read.params[3], static_cast<float>(getParameterDefault(3)));
     EXPECT_EQ(read.params[4], static_cast<float>(getParameterDefault(4)));
     EXPECT_EQ(read.params[5], static_cast<float>(getParameterDefault(5)));
     EXPECT_EQ(read.params[6], 0.0f);
+    EXPECT_EQ(read.params[7], 0.0f);
 }
 
 TEST(PresetImageTest, IndexesOutsideTheParametersAreSkippedNotUsed) {

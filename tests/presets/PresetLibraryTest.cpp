@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 using namespace presets_test;
 
 namespace {
@@ -112,6 +115,62 @@ TEST_F(PresetLibraryTest, TakesAtMost512FilesPerCategory) {
     }
     build();
     EXPECT_EQ(ZYQPresetLibrary::presetCount(kUserGroup, 0), 512);
+}
+
+// Lists every folder in descending name order, the reverse of the browser's order.
+class DescendingListing : public ZYQsonics::FixedHomeFileSystem {
+public:
+    using FixedHomeFileSystem::FixedHomeFileSystem;
+    std::error_code listFolder(const std::string& path, std::vector<ZYQsonics::FolderEntry>* entries) override {
+        const std::error_code error = FixedHomeFileSystem::listFolder(path, entries);
+        std::sort(entries->begin(), entries->end(), [](const auto& a, const auto& b) { return a.name > b.name; });
+        return error;
+    }
+};
+
+TEST_F(PresetLibraryTest, AllTakesFoldersInListingOrderUpTo512ThenSorts) {
+    const auto image = buildPresetImage(makeRecord("x", 0.1f), 0, 100);
+    for (const char* folder : {"alpha", "zeta"}) {
+        std::filesystem::create_directories(env.userFolder() + "/" + folder);
+        for (int i = 0; i < 300; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof(name), "/%c%03d.zyq", folder[0], i);
+            std::ofstream(env.userFolder() + "/" + folder + name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(image.data()), 10);
+        }
+    }
+    DescendingListing listing(env.home());
+    ZYQsonics::ScopedFileSystem scoped(&listing);
+    build();
+
+    EXPECT_EQ(categoryNames(kUserGroup), (std::vector<std::string>{"All", "alpha", "zeta"}));
+    const std::vector<std::string> all = presetNames(kUserGroup, 0);
+    ASSERT_EQ(all.size(), 512u);
+    EXPECT_EQ(all.front(), "a088") << "zeta came first: all of it, then alpha's last 212 as listed";
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& n) { return n[0] == 'z'; }), 300);
+    ZYQPresetItem first, last;
+    ASSERT_TRUE(ZYQPresetLibrary::presetItem(kUserGroup, 0, 0, &first));
+    ASSERT_TRUE(ZYQPresetLibrary::presetItem(kUserGroup, 0, 511, &last));
+    EXPECT_EQ(first.folderIndex, 1) << "renumbered after the sort";
+    EXPECT_EQ(last.folderIndex, 2);
+}
+
+TEST_F(PresetLibraryTest, MainFolderListStaysInListingOrderInSlot127) {
+    env.addPreset("", "A.zyq", makeRecord("inside A", 0.1f));
+    env.addPreset("", "b.zyq", makeRecord("inside b", 0.2f));
+    env.addPreset("Pads", "Warm.zyq", makeRecord("w", 0.3f));
+    DescendingListing listing(env.home());
+    ZYQsonics::ScopedFileSystem scoped(&listing);
+    build();
+
+    char name[256];
+    ZYQPresetLibrary::categoryName(kUserGroup, kMainFolderSlot, name);
+    EXPECT_STREQ(name, "#MAIN FOLDER");
+    EXPECT_EQ(presetNames(kUserGroup, kMainFolderSlot), (std::vector<std::string>{"b", "A"}));
+    EXPECT_EQ(ZYQPresetLibrary::categoryCount(kUserGroup), 2) << "not counted among the categories";
+    ZYQPresetRecord record = makeRecord("before", 0.9f);
+    ZYQPresetLibrary::loadPreset(kUserGroup, kMainFolderSlot, 1, &record);
+    EXPECT_STREQ(record.name, "A");
 }
 
 TEST_F(PresetLibraryTest, RescanSeesAddedAndRemovedFilesAndShrinksSafely) {

@@ -67,11 +67,13 @@ TEST(StateContainerTest, ValuesAreClampedAndHeaderFieldsRangeChecked) {
     putFloat(container, paramChunk(1, 3) + 24, 2.0f);
     putFloat(container, paramChunk(1, 4) + 24, std::numeric_limits<float>::quiet_NaN());
     putFloat(container, paramChunk(1, 5) + 24, -1.0f);
+    putFloat(container, paramChunk(1, 6) + 24, 1e-9f);  // just below 1e-9 as a float
     ZYQStateContents contents;
     ASSERT_GT(read(container, &contents), 0);
     EXPECT_EQ(contents.sets[1].params[3], 1.0f);
     EXPECT_EQ(contents.sets[1].params[4], 0.0f);
     EXPECT_EQ(contents.sets[1].params[5], 0.0f);
+    EXPECT_EQ(contents.sets[1].params[6], 0.0f);
     EXPECT_EQ(contents.bypass, 1);
     EXPECT_EQ(contents.guiScale, 400);
 

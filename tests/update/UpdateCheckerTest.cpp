@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <string>
 
@@ -180,7 +181,9 @@ TEST_F(UpdateCheckerTest, AutomaticChecksRunAtMostEvery12Hours) {
         double age;  // seconds since the stored check
         bool runs;
     };
-    for (const Case& c : {Case{43199, false}, Case{43200, true}, Case{-3600, true}, Case{0, false}}) {
+    const double unreadable = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& c : {Case{43199, false}, Case{43200, true}, Case{-3600, true}, Case{0, false},
+                          Case{unreadable, true}}) {
         ASSERT_TRUE(setPreferenceNumber(kProductPreferencesDomain, kUpdateTimestampKey, kNow - c.age));
         const int before = client.calls();
         check(false);
