@@ -1,5 +1,6 @@
 #include "effect/ProductTables.h"
 
+#include "effect/ProductInfo.h"
 #include "effect/TextFormat.h"
 
 #include <atomic>
@@ -105,7 +106,7 @@ constexpr FactoryPreset kFactoryPresets[kFactoryPresetCount] = {
 };
 
 constexpr const char* kDesignerName = "ZYQsonics";
-constexpr const char* kDesignerWebAddress = "https://www.zyqsonics.example/";
+constexpr const char* kDesignerWebAddress = ZYQsonics::kVendorUrl;  // the designer is the maker
 
 std::atomic<ZYQDesignerLogoProvider> gDesignerLogoProvider{nullptr};
 
