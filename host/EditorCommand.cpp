@@ -20,8 +20,6 @@ using namespace Steinberg;
 namespace {
 constexpr uint64_t kTicksBeforeScreenshot = 10;
 constexpr int kAudioBlockFrames = 256;
-constexpr auto kOutputValueInterval =
-    std::chrono::milliseconds(static_cast<int>(OutputValueTimer::kIntervalSeconds * 1000.0));
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "lumenta-host: %s\n", message.c_str());
@@ -63,22 +61,6 @@ private:
     sigset_t previousMask{};
 };
 
-// The Audio Unit layer's 20 ms timer: the processor's latest output values to the controller.
-class OutputValuePump : public Linux::ITimerHandler {
-public:
-    explicit OutputValuePump(PluginInstance& instance) : instance(instance) {}
-    void PLUGIN_API onTimer() override { instance.deliverOutputValues(); }
-    // Owned by the editor command: no reference counting.
-    tresult PLUGIN_API queryInterface(const TUID, void** obj) override {
-        *obj = nullptr;
-        return kNoInterface;
-    }
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
-
-private:
-    PluginInstance& instance;
-};
 }  // namespace
 
 EditorSession::EditorSession() : loop(new RunLoop) {}
@@ -142,7 +124,7 @@ int runEditorView(IPlugView* view, const std::string& screenshotPath, Linux::ITi
     if (!session.open(view, error))
         return fail(error);
     if (outputValues)
-        session.runLoop().registerTimer(outputValues, static_cast<Linux::TimerInterval>(kOutputValueInterval.count()));
+        session.runLoop().registerTimer(outputValues, OutputValueTimer::kIntervalMilliseconds);
     bool captured = true;
     if (screenshotPath.empty()) {
         session.runLoop().runUntil([&] { return session.window()->isClosed() || gStopRequested != 0; },
