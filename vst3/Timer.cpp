@@ -3,38 +3,35 @@
 #include "vst3/CountedHandler.h"
 #include "vst3/ModuleInit.h"
 
-#include <algorithm>
-#include <mutex>
-#include <vector>
-
 namespace Steinberg {
 
 namespace {
 
 class RunLoopTimer;
 
-// The running timers and the host's run loop they run on.
-struct TimerRegistry {
-    std::recursive_mutex mutex;
-    std::vector<RunLoopTimer*> timers;
-    Linux::IRunLoop* runLoop = nullptr;
-};
-
-// Never destroyed: the SDK's singletons release their timers during static destruction.
-TimerRegistry& registry()
-{
-    static auto* instance = new TimerRegistry;
-    return *instance;
-}
+// The running timers (a list through the timers themselves) and the host's run loop they run
+// on. Plain pointers without destructors: the SDK's singletons stop their timers during static
+// destruction, in no particular order with this file's objects. Main thread only, as the host
+// calls its run loop there.
+RunLoopTimer* gFirstTimer = nullptr;
+Linux::IRunLoop* gRunLoop = nullptr;
 
 class RunLoopTimer : public Timer {
 public:
-    RunLoopTimer(ITimerCallback* callback, uint32 milliseconds) : callback(callback), milliseconds(milliseconds) {}
+    RunLoopTimer(ITimerCallback* callback, uint32 milliseconds) : callback(callback), milliseconds(milliseconds)
+    {
+        next = gFirstTimer;
+        gFirstTimer = this;
+        if (gRunLoop)
+            attach(gRunLoop);
+    }
     ~RunLoopTimer() override { stop(); }
 
     void stop() override;
     void attach(Linux::IRunLoop* runLoop);
     void detach(Linux::IRunLoop* runLoop);
+
+    RunLoopTimer* next = nullptr;
 
 private:
     class Handler : public ZYQsonics::CountedHandler<Linux::ITimerHandler> {
@@ -54,6 +51,7 @@ private:
         if (!stopped)
             callback->onTimer(this);
     }
+    void unlink();
 
     ITimerCallback* callback;
     uint32 milliseconds;
@@ -82,25 +80,34 @@ void RunLoopTimer::detach(Linux::IRunLoop* runLoop)
     handler = nullptr;
 }
 
+void RunLoopTimer::unlink()
+{
+    for (RunLoopTimer** link = &gFirstTimer; *link; link = &(*link)->next) {
+        if (*link == this) {
+            *link = next;
+            return;
+        }
+    }
+}
+
 void RunLoopTimer::stop()
 {
-    TimerRegistry& r = registry();
-    std::lock_guard<std::recursive_mutex> lock(r.mutex);
     if (stopped)
         return;
     stopped = true;
-    r.timers.erase(std::remove(r.timers.begin(), r.timers.end(), this), r.timers.end());
-    if (!r.runLoop)
+    unlink();
+    if (!gRunLoop)
         return;
-    detach(r.runLoop);
-    if (r.timers.empty()) {
-        r.runLoop->release();
-        r.runLoop = nullptr;
+    detach(gRunLoop);
+    if (!gFirstTimer) {
+        gRunLoop->release();
+        gRunLoop = nullptr;
     }
 }
 
 // The host may unload the module after it left it: nothing of the host is held past that.
-[[maybe_unused]] const bool releasedWhenTheHostLeaves = (ZYQsonics::addModuleFunctions(nullptr, &releaseTimerRunLoop), true);
+[[maybe_unused]] const bool releasedWhenTheHostLeaves =
+    (ZYQsonics::addModuleFunctions(nullptr, &releaseTimerRunLoop), true);
 
 }  // namespace
 
@@ -108,37 +115,27 @@ Timer* Timer::create(ITimerCallback* callback, uint32 milliseconds)
 {
     if (!callback || milliseconds == 0)
         return nullptr;
-    auto* timer = new RunLoopTimer(callback, milliseconds);
-    TimerRegistry& r = registry();
-    std::lock_guard<std::recursive_mutex> lock(r.mutex);
-    r.timers.push_back(timer);
-    if (r.runLoop)
-        timer->attach(r.runLoop);
-    return timer;
+    return new RunLoopTimer(callback, milliseconds);
 }
 
 void offerTimerRunLoop(Linux::IRunLoop* runLoop)
 {
-    TimerRegistry& r = registry();
-    std::lock_guard<std::recursive_mutex> lock(r.mutex);
-    if (!runLoop || r.runLoop || r.timers.empty())
+    if (!runLoop || gRunLoop || !gFirstTimer)
         return;
     runLoop->addRef();
-    r.runLoop = runLoop;
-    for (RunLoopTimer* timer : r.timers)
+    gRunLoop = runLoop;
+    for (RunLoopTimer* timer = gFirstTimer; timer; timer = timer->next)
         timer->attach(runLoop);
 }
 
 void releaseTimerRunLoop()
 {
-    TimerRegistry& r = registry();
-    std::lock_guard<std::recursive_mutex> lock(r.mutex);
-    if (!r.runLoop)
+    if (!gRunLoop)
         return;
-    for (RunLoopTimer* timer : r.timers)
-        timer->detach(r.runLoop);
-    r.runLoop->release();
-    r.runLoop = nullptr;
+    for (RunLoopTimer* timer = gFirstTimer; timer; timer = timer->next)
+        timer->detach(gRunLoop);
+    gRunLoop->release();
+    gRunLoop = nullptr;
 }
 
 }  // namespace Steinberg

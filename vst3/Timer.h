@@ -1,7 +1,7 @@
 // SDK piece: a repeating timer that calls its callback on the host's run loop, the main thread.
 // The plug-in knows the host's run loop once a view has been attached through a plug frame that
 // offers one; a timer made before then starts at that moment. Process-wide timers keep the run
-// loop they run on until they stop or the host leaves the module.
+// loop they run on until they stop or the host leaves the module. Main thread only.
 #pragma once
 
 #include "base/source/fobject.h"
