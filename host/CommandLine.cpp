@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace ZYQsonics::Host {
 
@@ -11,7 +12,8 @@ const char* const kUsage =
     "  lumenta-host info   BUNDLE\n"
     "  lumenta-host render BUNDLE IN.wav OUT.wav [--param ID=VALUE]... [--bypass]\n"
     "                      [--block FRAMES] [--double] [--state-in FILE] [--state-out FILE]\n"
-    "  lumenta-host editor BUNDLE [--screenshot OUT.png] [--state-in FILE]\n";
+    "  lumenta-host editor BUNDLE [--screenshot OUT.png] [--state-in FILE] [--state-out FILE]\n"
+    "                      [--rate HZ]\n";
 
 namespace {
 
@@ -28,6 +30,7 @@ bool parseInteger(const std::string& text, long minimum, long maximum, long& val
     return true;
 }
 
+// A finite number; one too small to represent exactly (such as 1e-320) is taken as it rounds.
 bool parseNumber(const std::string& text, double& value)
 {
     if (text.empty())
@@ -35,7 +38,8 @@ bool parseNumber(const std::string& text, double& value)
     char* end = nullptr;
     errno = 0;
     double parsed = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(parsed))
+    const bool underflow = errno == ERANGE && std::fabs(parsed) <= std::numeric_limits<double>::min();
+    if ((errno != 0 && !underflow) || *end != '\0' || !std::isfinite(parsed))
         return false;
     value = parsed;
     return true;
@@ -101,20 +105,32 @@ bool parseRenderOption(const std::vector<std::string>& args, size_t& i, RenderOp
 bool parseEditorOptions(const std::vector<std::string>& args, CommandLine& out, std::string& error)
 {
     out.command = Command::Editor;
+    EditorOptions& options = out.editor;
     for (size_t i = 2; i < args.size(); ++i) {
         const std::string& option = args[i];
-        std::string* target = option == "--screenshot" ? &out.screenshotPath
-                              : option == "--state-in" ? &out.stateIn
-                                                       : nullptr;
-        if (!target) {
+        std::string* file = option == "--screenshot"  ? &options.screenshotPath
+                            : option == "--state-in"  ? &options.stateIn
+                            : option == "--state-out" ? &options.stateOut
+                                                      : nullptr;
+        if (!file && option != "--rate") {
             error = "unknown option \"" + option + "\"";
             return false;
         }
         if (i + 1 >= args.size() || args[i + 1].empty()) {
-            error = option + " needs a file";
+            error = option + (file ? " needs a file" : " needs a sample rate in Hz");
             return false;
         }
-        *target = args[++i];
+        const std::string& value = args[++i];
+        if (file) {
+            *file = value;
+            continue;
+        }
+        long rate = 0;
+        if (!parseInteger(value, 1, 10000000L, rate)) {
+            error = "--rate wants a sample rate in Hz, not \"" + value + "\"";
+            return false;
+        }
+        options.sampleRate = static_cast<double>(rate);
     }
     return true;
 }

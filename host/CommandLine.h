@@ -1,6 +1,7 @@
 // Host: the lumenta-host command line.
 #pragma once
 
+#include "host/EditorCommand.h"
 #include "host/Render.h"
 
 #include <string>
@@ -14,8 +15,7 @@ struct CommandLine {
     Command command = Command::Info;
     std::string bundle;
     RenderOptions render;
-    std::string screenshotPath;  // editor: empty opens the window until it is closed
-    std::string stateIn;         // editor: class-info state to restore first
+    EditorOptions editor;
 };
 
 // False with a message for anything that is not a valid command line.

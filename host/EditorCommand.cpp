@@ -1,11 +1,16 @@
 #include "host/EditorCommand.h"
 
+#include "host/OutputValueTimer.h"
 #include "host/PluginInstance.h"
 #include "host/PluginModule.h"
+#include "host/SilenceThread.h"
 #include "host/StateFile.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
+#include <pthread.h>
+
+#include <csignal>
 #include <cstdio>
 
 namespace ZYQsonics::Host {
@@ -14,11 +19,51 @@ using namespace Steinberg;
 
 namespace {
 constexpr uint64_t kTicksBeforeScreenshot = 10;
+// The plug-in's frame draws through its own X connection, so the host waits some real time as
+// well as timer firings (which come faster the more timers run) before reading the pixels.
+constexpr std::chrono::milliseconds kSettleBeforeScreenshot{500};
+constexpr int kAudioBlockFrames = 256;
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "lumenta-host: %s\n", message.c_str());
     return 2;
 }
+
+volatile std::sig_atomic_t gStopRequested = 0;
+
+extern "C" void requestStop(int) { gStopRequested = 1; }
+
+// While it lives, SIGINT and SIGTERM ask the editor to close instead of ending the process.
+class StopSignals {
+public:
+    StopSignals() {
+        gStopRequested = 0;
+        struct sigaction action {};
+        action.sa_handler = requestStop;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInterrupt);
+        sigaction(SIGTERM, &action, &previousTerminate);
+        // Delivered even when the starting program had them blocked.
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGINT);
+        sigaddset(&signals, SIGTERM);
+        pthread_sigmask(SIG_UNBLOCK, &signals, &previousMask);
+    }
+    ~StopSignals() {
+        pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+        sigaction(SIGINT, &previousInterrupt, nullptr);
+        sigaction(SIGTERM, &previousTerminate, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previousInterrupt {};
+    struct sigaction previousTerminate {};
+    sigset_t previousMask{};
+};
+
 }  // namespace
 
 EditorSession::EditorSession() : loop(new RunLoop) {}
@@ -76,27 +121,36 @@ void EditorSession::runTicks(uint64_t ticks, std::chrono::milliseconds timeout) 
     loop->runUntil([&] { return loop->getTimerFirings() >= target; }, timeout);
 }
 
-int runEditorView(IPlugView* view, const std::string& screenshotPath) {
+int runEditorView(IPlugView* view, const std::string& screenshotPath, Linux::ITimerHandler* outputValues) {
     EditorSession session;
     std::string error;
     if (!session.open(view, error))
         return fail(error);
+    if (outputValues)
+        session.runLoop().registerTimer(outputValues, OutputValueTimer::kIntervalMilliseconds);
+    bool captured = true;
     if (screenshotPath.empty()) {
-        session.runLoop().runUntil([&] { return session.window()->isClosed(); }, std::chrono::hours(24 * 365));
-        session.close();
-        return 0;
+        session.runLoop().runUntil([&] { return session.window()->isClosed() || gStopRequested != 0; },
+                                   std::chrono::hours(24 * 365));
+    } else {
+        session.runTicks(kTicksBeforeScreenshot);
+        const auto settled = std::chrono::steady_clock::now() + kSettleBeforeScreenshot;
+        session.runLoop().runUntil([&] { return std::chrono::steady_clock::now() >= settled; },
+                                   kSettleBeforeScreenshot + std::chrono::seconds(1));
+        session.runLoop().runOnce(std::chrono::milliseconds(0));
+        captured = session.window()->capture(screenshotPath, error);
     }
-    session.runTicks(kTicksBeforeScreenshot);
-    session.runLoop().runOnce(std::chrono::milliseconds(0));
-    const bool captured = session.window()->capture(screenshotPath, error);
+    if (outputValues)
+        session.runLoop().unregisterTimer(outputValues);
     session.close();
     return captured ? 0 : fail(error);
 }
 
-int runEditorCommand(const std::string& bundle, const std::string& screenshotPath, const std::string& stateIn) {
+int runEditorCommand(const std::string& bundle, const EditorOptions& options) {
+    StopSignals stopSignals;
     std::string error;
     PlistNode state;
-    if (!stateIn.empty() && !readStateFile(stateIn, state.node, error))
+    if (!options.stateIn.empty() && !readStateFile(options.stateIn, state.node, error))
         return fail(error);
     auto module = PluginModule::load(bundle, error);
     if (!module)
@@ -105,15 +159,27 @@ int runEditorCommand(const std::string& bundle, const std::string& screenshotPat
     PluginInstance instance(module->factory(), &hostContext);
     if (!instance.create(error))
         return fail(error);
-    if (state.node && !restoreStateFrom(instance.classInfo(), stateIn, state.node, error))
+    SessionSetup setup;
+    setup.sampleRate = options.sampleRate;
+    setup.maxBlockFrames = kAudioBlockFrames;
+    setup.realtime = true;
+    if (!instance.start(setup, error))
+        return fail(error);
+    if (state.node && !restoreStateFrom(instance.classInfo(), options.stateIn, state.node, error))
         return fail(error);
     if (!instance.controller())
         return fail("the bundle has no edit controller");
     IPlugView* view = instance.controller()->createView(Vst::ViewType::kEditor);
     if (!view)
         return fail("the plug-in has no editor");
-    const int result = runEditorView(view, screenshotPath);
+    SilenceThread audio(instance, setup, kAudioBlockFrames);
+    audio.start();
+    OutputValuePump outputValues(instance);
+    const int result = runEditorView(view, options.screenshotPath, &outputValues);
     view->release();
+    audio.stop();
+    if (!options.stateOut.empty() && !saveStateTo(instance.classInfo(), options.stateOut, error))
+        return fail(error);
     return result;
 }
 

@@ -34,12 +34,24 @@ private:
     Steinberg::IPlugView* view = nullptr;
 };
 
-// Shows the view until its window is closed, or with a screenshot path writes a PNG of the
-// window after the first idle ticks. Returns the process exit code (2 with a message on
-// standard error on failure).
-int runEditorView(Steinberg::IPlugView* view, const std::string& screenshotPath);
+struct EditorOptions {
+    std::string screenshotPath;    // empty: the window stays until it is closed
+    std::string stateIn;           // class-info state restored before the view opens
+    std::string stateOut;          // class-info state written when the window closes
+    double sampleRate = 48000.0;   // the rate the audio thread processes silence at
+};
 
-// Loads the bundle, creates its controller and opens its view; stateIn is not read yet.
-int runEditorCommand(const std::string& bundle, const std::string& screenshotPath, const std::string& stateIn);
+// Shows the view until its window is closed or SIGINT or SIGTERM asks the editor command to
+// stop, or with a screenshot path writes a PNG of the window after the first idle ticks.
+// outputValues, when given, runs on the window's run loop every 20 ms. Returns the process
+// exit code (2 with a message on standard error on failure).
+int runEditorView(Steinberg::IPlugView* view, const std::string& screenshotPath,
+                  Steinberg::Linux::ITimerHandler* outputValues = nullptr);
+
+// Loads the bundle and runs the plug-in as a host with its transport stopped does: an audio
+// thread processes silence in real time while the view is open; the processor's output values
+// reach the controller every 20 ms. SIGINT and SIGTERM close the window as the user does; the
+// state is written after the window closed.
+int runEditorCommand(const std::string& bundle, const EditorOptions& options);
 
 }  // namespace ZYQsonics::Host

@@ -7,6 +7,7 @@ target_sources(zyq_host PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FloatingWindowTestView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlugFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunLoop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SilenceThread.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11HostWindow.cpp
 )
 target_link_libraries(zyq_host PUBLIC PkgConfig::ZYQ_HOST_X11 zyq_gui_editor)

@@ -109,6 +109,19 @@ void PluginInstance::setParameter(Vst::ParamID id, double value)
         editController->setParamNormalized(id, value);
 }
 
+bool PluginInstance::isWritableParameter(Vst::ParamID id) const
+{
+    if (!editController)
+        return false;
+    const int32 count = editController->getParameterCount();
+    for (int32 i = 0; i < count; ++i) {
+        Vst::ParameterInfo info{};
+        if (editController->getParameterInfo(i, info) == kResultOk && info.id == id)
+            return (info.flags & Vst::ParameterInfo::kIsReadOnly) == 0;
+    }
+    return false;
+}
+
 bool PluginInstance::process(void** in, void** out, int frames)
 {
     Vst::ParamID id = 0;

@@ -35,6 +35,8 @@ public:
     // Host automation (main thread): queued for the processor and, unless the plug-in's own
     // gesture on the parameter is recent, passed to the controller.
     void setParameter(Steinberg::Vst::ParamID id, double value);
+    // Whether the controller lists id as a parameter the host may set (not read only).
+    bool isWritableParameter(Steinberg::Vst::ParamID id) const;
     // One block on the render thread; pending parameter values go into its queues.
     bool process(void** in, void** out, int frames);
     // The 20 ms timer's work (main thread): the processor's latest output values to the controller.

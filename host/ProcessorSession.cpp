@@ -1,7 +1,9 @@
 #include "host/ProcessorSession.h"
 
+#include "effect/tables/ProductInfo.h"
 #include "pluginterfaces/vst/vstspeaker.h"
 
+#include <cstdio>
 #include <cstring>
 
 using namespace Steinberg;
@@ -12,6 +14,7 @@ namespace ZYQsonics::Host {
 ProcessorSession::ProcessorSession(IPluginFactory* factory, FUnknown* hostContext)
     : factory(factory), hostContext(hostContext)
 {
+    lastOutputs.reserve(16);  // room for every output id: process() does not allocate
 }
 
 ProcessorSession::~ProcessorSession()
@@ -50,6 +53,18 @@ bool ProcessorSession::create(std::string& error)
     return false;
 }
 
+static std::string hertz(double rate)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f Hz", rate);
+    return text;
+}
+
+int32 ProcessorSession::processMode() const
+{
+    return setup.realtime ? kRealtime : kOffline;
+}
+
 static SpeakerArrangement arrangementFor(int channels)
 {
     return channels == 1 ? SpeakerArr::kMono : SpeakerArr::kStereo;
@@ -66,16 +81,27 @@ bool ProcessorSession::start(const SessionSetup& wanted, std::string& error)
     }
     componentPtr->activateBus(kAudio, kInput, 0, true);
     componentPtr->activateBus(kAudio, kOutput, 0, true);
-    ProcessSetup processSetup{kOffline, setup.doublePrecision ? kSample64 : kSample32, setup.maxBlockFrames,
-                              setup.sampleRate};
+    const int32 sampleSize = setup.doublePrecision ? kSample64 : kSample32;
+    if (processorPtr->canProcessSampleSize(sampleSize) != kResultTrue) {
+        error = std::string("the processor cannot process ") + (setup.doublePrecision ? "64" : "32") + "-bit samples";
+        return false;
+    }
+    ProcessSetup processSetup{processMode(), sampleSize, setup.maxBlockFrames, setup.sampleRate};
     if (processorPtr->setupProcessing(processSetup) != kResultOk) {
-        error = "the processor refused the sample rate or sample size";
+        error = "the processor refused the sample rate of " + hertz(setup.sampleRate) + "; it accepts " +
+                hertz(kLowestSampleRate) + " to " + hertz(kHighestSampleRate);
         return false;
     }
     if (componentPtr->setActive(true) != kResultOk || processorPtr->setProcessing(true) != kResultOk) {
         error = "the processor could not be activated";
         return false;
     }
+    stoppedTransport = ProcessContext{};
+    stoppedTransport.state = ProcessContext::kTempoValid | ProcessContext::kTimeSigValid;
+    stoppedTransport.sampleRate = setup.sampleRate;
+    stoppedTransport.tempo = 120.0;
+    stoppedTransport.timeSigNumerator = 4;
+    stoppedTransport.timeSigDenominator = 4;
     processing = true;
     return true;
 }
@@ -106,7 +132,8 @@ bool ProcessorSession::process(void** in, void** out, int frames)
     outputBus.channelBuffers32 = reinterpret_cast<Sample32**>(out);
 
     ProcessData data;
-    data.processMode = kOffline;
+    data.processMode = processMode();
+    data.processContext = setup.realtime ? &stoppedTransport : nullptr;
     data.symbolicSampleSize = setup.doublePrecision ? kSample64 : kSample32;
     data.numSamples = frames;
     data.numInputs = 1;

@@ -6,6 +6,7 @@
 
 #include "pluginterfaces/base/ipluginbase.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivstprocesscontext.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
 #include "pluginterfaces/base/smartpointer.h"
 
@@ -21,6 +22,7 @@ struct SessionSetup {
     int outputChannels = 2;
     int maxBlockFrames = 512;
     bool doublePrecision = false;
+    bool realtime = false;  // live processing (an editor's audio thread) rather than an offline render
 };
 
 class ProcessorSession {
@@ -47,11 +49,14 @@ public:
     int blockCount() const { return blocks; }
 
 private:
+    Steinberg::int32 processMode() const;
+
     Steinberg::IPluginFactory* factory;
     Steinberg::FUnknown* hostContext;
     Steinberg::IPtr<Steinberg::Vst::IComponent> componentPtr;
     Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processorPtr;
     SessionSetup setup;
+    Steinberg::Vst::ProcessContext stoppedTransport{};  // given to live processing
     bool processing = false;
     bool initialised = false;
     ParameterChanges inputChanges;

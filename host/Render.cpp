@@ -5,6 +5,7 @@
 #include "host/OutputValueTimer.h"
 #include "host/PluginInstance.h"
 #include "host/StateFile.h"
+#include "host/WavHeader.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -24,7 +25,7 @@ constexpr int kOutputChannels = 2;
 // block and writes the output without its first latency frames, so it lines up with the input.
 template <typename Sample>
 bool streamBlocks(PluginInstance& instance, AudioFileReader& reader, AudioFileWriter& writer, int blockFrames,
-                  size_t latency)
+                  size_t latency, size_t& framesRead)
 {
     OutputValueTimer timer(reader.sampleRate());
     const size_t inChannels = static_cast<size_t>(reader.channelCount());
@@ -44,6 +45,7 @@ bool streamBlocks(PluginInstance& instance, AudioFileReader& reader, AudioFileWr
     bool inputDone = false;
     for (;;) {
         size_t count = inputDone ? 0 : reader.read(inFrames.data(), block);
+        framesRead += count;
         if (count == 0) {
             inputDone = true;
             count = std::min(block, silenceLeft);
@@ -68,14 +70,16 @@ bool streamBlocks(PluginInstance& instance, AudioFileReader& reader, AudioFileWr
     }
 }
 
-bool saveState(PluginInstance& instance, const std::string& path, std::string& error)
+bool checkParameters(const PluginInstance& instance, const RenderOptions& options, std::string& error)
 {
-    PlistNode saved;
-    if (instance.classInfo().SaveState(saved.node) != kAudioUnitNoErr || !saved.node) {
-        error = "the plug-in gave no state to save";
-        return false;
+    for (const auto& parameter : options.parameters) {
+        if (!instance.isWritableParameter(parameter.first)) {
+            error = "--param " + std::to_string(parameter.first) + ": the plug-in has no writable parameter with id " +
+                    std::to_string(parameter.first);
+            return false;
+        }
     }
-    return writeStateFile(path, saved.node, error);
+    return true;
 }
 
 }  // namespace
@@ -100,7 +104,7 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
     // The SDK's host application object is not reference counted: it lives on the stack.
     Vst::HostApplication hostApplication;
     PluginInstance instance(module->factory(), &hostApplication);
-    if (!instance.create(error))
+    if (!instance.create(error) || !checkParameters(instance, options, error))
         return false;
     SessionSetup setup;
     setup.sampleRate = reader.sampleRate();
@@ -122,20 +126,26 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
     if (!writer.open(options.outputPath, reader.sampleRate(), kOutputChannels, options.doublePrecision, error))
         return false;
     const size_t latency = instance.latencySamples();
-    const bool streamed = options.doublePrecision
-                              ? streamBlocks<double>(instance, reader, writer, options.blockFrames, latency)
-                              : streamBlocks<float>(instance, reader, writer, options.blockFrames, latency);
+    size_t framesRead = 0;
+    const bool streamed =
+        options.doublePrecision
+            ? streamBlocks<double>(instance, reader, writer, options.blockFrames, latency, framesRead)
+            : streamBlocks<float>(instance, reader, writer, options.blockFrames, latency, framesRead);
     instance.stop();
     if (!streamed) {
         error = "cannot write \"" + options.outputPath + "\"";
         return false;
     }
-    if (!options.stateOut.empty() && !saveState(instance, options.stateOut, error))
+    if (!options.stateOut.empty() && !saveStateTo(instance.classInfo(), options.stateOut, error))
         return false;
 
     summary.latencySamples = static_cast<unsigned>(latency);
     summary.sampleRate = reader.sampleRate();
     summary.blocks = instance.blockCount();
+    summary.framesRead = framesRead;
+    uint64_t claimed = 0;
+    if (readWavClaimedFrames(options.inputPath, claimed) && claimed > framesRead)
+        summary.framesMissing = static_cast<size_t>(claimed - framesRead);
     summary.meter = 0.0;
     instance.outputValue(kMeterId, summary.meter);
     return writer.commit(error);

@@ -24,9 +24,13 @@ struct RenderSummary {
     double meter = 0.0;
     double sampleRate = 0.0;
     int blocks = 0;
+    size_t framesRead = 0;     // input frames processed
+    size_t framesMissing = 0;  // frames the input's header announces beyond those it holds
 };
 
-// Processor and controller run together as the Audio Unit wrapper runs them.
+// Processor and controller run together as the Audio Unit wrapper runs them. Every --param id
+// must be a writable parameter of the plug-in. A WAV file that holds less than its header says
+// is processed as far as it goes (framesMissing tells how much is not there).
 // The output has the input's length: the plug-in's latency is compensated by running that many
 // frames of silence after the input and dropping as many frames from the start of the output.
 bool render(const RenderOptions& options, RenderSummary& summary, std::string& error);

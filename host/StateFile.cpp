@@ -66,6 +66,16 @@ bool writeStateFile(const std::string& path, plist_t dictionary, std::string& er
     return true;
 }
 
+bool saveStateTo(ClassInfoState& state, const std::string& path, std::string& error)
+{
+    PlistNode saved;
+    if (state.SaveState(saved.node) != kAudioUnitNoErr || !saved.node) {
+        error = "the plug-in gave no state to save";
+        return false;
+    }
+    return writeStateFile(path, saved.node, error);
+}
+
 bool restoreStateFrom(ClassInfoState& state, const std::string& path, plist_t dictionary, std::string& error)
 {
     AudioUnitStatus status = state.RestoreState(dictionary);

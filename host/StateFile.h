@@ -31,6 +31,10 @@ bool readStateFile(const std::string& path, plist_t& out, std::string& error);
 // into place, so that a failed write never leaves a half-written file.
 bool writeStateFile(const std::string& path, plist_t dictionary, std::string& error);
 
+// Saves the plug-in's class-info dictionary to path as writeStateFile does; false with a message
+// when the plug-in gives no state or the file cannot be written.
+bool saveStateTo(ClassInfoState& state, const std::string& path, std::string& error);
+
 // Restores a dictionary read from path; false with a message naming the file and the status
 // when the plug-in refuses it.
 bool restoreStateFrom(ClassInfoState& state, const std::string& path, plist_t dictionary, std::string& error);

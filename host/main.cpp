@@ -36,10 +36,15 @@ int runRender(const CommandLine& commandLine)
     std::string error;
     if (!render(commandLine.render, summary, error))
         return fail(error);
+    if (summary.framesMissing > 0)
+        std::cerr << "lumenta-host: \"" << commandLine.render.inputPath << "\" ends "
+                  << summary.framesMissing << " frames before the length its header gives; processed the "
+                  << summary.framesRead << " frames it holds\n";
     nlohmann::ordered_json json = {{"latencySamples", summary.latencySamples},
                                    {"meter", summary.meter},
                                    {"sampleRate", summary.sampleRate},
-                                   {"blocks", summary.blocks}};
+                                   {"blocks", summary.blocks},
+                                   {"framesRead", summary.framesRead}};
     std::cout << json.dump() << "\n";
     return 0;
 }
@@ -61,7 +66,7 @@ int main(int argc, char** argv)
     case Command::Render:
         return runRender(commandLine);
     case Command::Editor:
-        return runEditorCommand(commandLine.bundle, commandLine.screenshotPath, commandLine.stateIn);
+        return runEditorCommand(commandLine.bundle, commandLine.editor);
     }
     return kExitFailure;
 }

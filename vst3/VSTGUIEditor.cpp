@@ -1,6 +1,7 @@
 #include "vst3/VSTGUIEditor.h"
 
 #include "base/source/fstring.h"
+#include "vst3/Timer.h"
 
 #include <cstdio>
 
@@ -36,6 +37,7 @@ tresult PLUGIN_API VSTGUIEditor::attached(void* parent, FIDString type) {
         return kResultFalse;
     }
     runLoop = VSTGUI::makeOwned<HostRunLoop>(hostRunLoop);
+    offerTimerRunLoop(hostRunLoop);
     hostRunLoop->release();
     VSTGUI::RunLoop::init(runLoop);
     if (!open(parent, VSTGUI::PlatformType::kX11EmbedWindowID) || !frame) {

@@ -4,6 +4,7 @@
 #include "vstgui/FontMeasure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VSTGUI {
 
@@ -12,12 +13,30 @@ constexpr double kFontSize = 11.;
 constexpr double kPadding = 4.;
 
 SharedPointer<CFontDesc> tooltipFont() { return makeOwned<CFontDesc>("Arial", kFontSize, 0); }
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
 }  // namespace
 
 void Tooltip::show(const CRect& rect, const std::string& value, const CRect& bounds) {
     text = value;
-    const double width = measureStringWidth(tooltipFont().get(), text) + 2. * kPadding;
-    const double height = kFontSize + 2. * kPadding;
+    lines = splitLines(text);
+    auto font = tooltipFont();
+    lineHeight = std::ceil(measureLineHeight(font.get()));
+    double longest = 0.;
+    for (const auto& line : lines)
+        longest = std::max(longest, measureStringWidth(font.get(), line));
+    const double width = std::ceil(longest) + 2. * kPadding;
+    const double height = static_cast<double>(lines.size()) * lineHeight + 2. * kPadding;
     double x = rect.left;
     double y = rect.top + rect.getHeight();
     x = std::max(bounds.left, std::min(x, bounds.right - width));
@@ -29,6 +48,7 @@ void Tooltip::show(const CRect& rect, const std::string& value, const CRect& bou
 void Tooltip::hide() {
     visible = false;
     text.clear();
+    lines.clear();
 }
 
 void Tooltip::draw(CDrawContext* context) const {
@@ -43,9 +63,11 @@ void Tooltip::draw(CDrawContext* context) const {
     context->drawRect(box, kDrawFilledAndStroked);
     context->setFont(font.get());
     context->setFontColor(kBlackCColor);
-    CRect textRect = box;
-    textRect.inset(kPadding, 0.);
-    context->drawString(text.c_str(), textRect, kLeftText);
+    CRect lineRect(box.left + kPadding, box.top + kPadding, box.right - kPadding, box.top + kPadding + lineHeight);
+    for (const auto& line : lines) {
+        context->drawString(line.c_str(), lineRect, kLeftText);
+        lineRect.offset(0., lineHeight);
+    }
     context->restoreGlobalState();
 }
 

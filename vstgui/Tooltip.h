@@ -1,9 +1,11 @@
 // VSTGUI subset: a tooltip drawn by the frame itself over its views (the window system draws none).
+// Line breaks ("\n") in its text start new lines.
 #pragma once
 
 #include "vstgui/CRect.h"
 
 #include <string>
+#include <vector>
 
 namespace VSTGUI {
 
@@ -11,8 +13,8 @@ class CDrawContext;
 
 class Tooltip {
 public:
-    // Shows text with its box's top left at the rect's top left; the box fits the text and stays
-    // inside bounds.
+    // Shows text with its box's top left at the rect's top left; the box fits the longest line
+    // and every line, and stays inside bounds.
     void show(const CRect& rect, const std::string& text, const CRect& bounds);
     void hide();
     bool isVisible() const { return visible; }
@@ -23,6 +25,8 @@ public:
 
 private:
     std::string text;
+    std::vector<std::string> lines;
+    double lineHeight = 0.;
     CRect box;
     bool visible = false;
 };

@@ -11,5 +11,8 @@ constexpr const char* kControllerName = "ZYQ LumentaController";
 constexpr const char* kProductVersion = "1.9.0";
 constexpr const char* kSdkVersion = "VST 3.7.14";
 constexpr const char* kProcessorSubcategories = "Fx|EQ";
+// The sample rates the processor accepts, in Hz.
+constexpr double kLowestSampleRate = 20000.0;
+constexpr double kHighestSampleRate = 400000.0;
 
 }  // namespace ZYQsonics

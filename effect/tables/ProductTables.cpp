@@ -1,5 +1,6 @@
 #include "effect/tables/ProductTables.h"
 
+#include "effect/tables/ProductInfo.h"
 #include "effect/tables/TextFormat.h"
 
 #include <atomic>
@@ -105,7 +106,7 @@ constexpr FactoryPreset kFactoryPresets[kFactoryPresetCount] = {
 };
 
 constexpr const char* kDesignerName = "ZYQsonics";
-constexpr const char* kDesignerWebAddress = "https://www.zyqsonics.example/";
+constexpr const char* kDesignerWebAddress = ZYQsonics::kVendorUrl;  // the designer is the maker
 
 std::atomic<ZYQDesignerLogoProvider> gDesignerLogoProvider{nullptr};
 

@@ -1,61 +1,43 @@
 #include "gui/editor/IdleUpdateHandler.h"
 
 #include "base/source/updatehandler.h"
-
-#include <atomic>
-#include <chrono>
+#include "vstgui/CView.h"
 
 namespace ZYQsonics {
 
 namespace {
-
-constexpr std::chrono::milliseconds kPeriod(33);
-
-std::atomic<bool> started{false};
-std::chrono::steady_clock::time_point lastRun;
-
-// Owns the update handler this module installed, for the life of the process.
-struct HandlerHolder {
-    Steinberg::UpdateHandler* handler = nullptr;
-    ~HandlerHolder()
-    {
-        if (!handler)
-            return;
-        if (Steinberg::FObject::getUpdateHandler() == handler)
-            Steinberg::FObject::setUpdateHandler(nullptr);
-        handler->release();
-    }
-};
-HandlerHolder holder;
-
+// The SDK's singleton clean-up releases the handler and clears this pointer.
+Steinberg::FObject* gIdleUpdateHandler = nullptr;
 }  // namespace
 
-void IdleUpdateHandler::start()
+void IdleUpdate_ZYQ_Handler::start()
 {
-    if (started.exchange(true))
-        return;
-    if (!Steinberg::FObject::getUpdateHandler()) {
-        holder.handler = new Steinberg::UpdateHandler();
-        Steinberg::FObject::setUpdateHandler(holder.handler);
+    Steinberg::Singleton::lockRegister();
+    if (!gIdleUpdateHandler && !Steinberg::Singleton::isTerminated()) {
+        gIdleUpdateHandler = new IdleUpdate_ZYQ_Handler();
+        Steinberg::Singleton::registerInstance(&gIdleUpdateHandler);
     }
-    lastRun = std::chrono::steady_clock::now();
+    Steinberg::Singleton::unlockRegister();
 }
 
-void IdleUpdateHandler::onEditorTick()
+IdleUpdate_ZYQ_Handler::IdleUpdate_ZYQ_Handler()
 {
-    if (!started)
-        return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastRun < kPeriod)
-        return;
-    lastRun = now;
-    onTimer();
+    Steinberg::UpdateHandler::instance();
+    timer = Steinberg::owned(Steinberg::Timer::create(this, kPeriodMilliseconds));
+    // Views redraw from the frames' own idle calls on the editors' ticks.
+    VSTGUI::CView::kDirtyCallAlwaysOnMainThread = false;
 }
 
-void IdleUpdateHandler::onTimer()
+IdleUpdate_ZYQ_Handler::~IdleUpdate_ZYQ_Handler()
 {
-    if (auto* handler = dynamic_cast<Steinberg::UpdateHandler*>(Steinberg::FObject::getUpdateHandler()))
-        handler->triggerDeferedUpdates(nullptr);
+    if (timer)
+        timer->stop();
+}
+
+void IdleUpdate_ZYQ_Handler::onTimer(Steinberg::Timer*)
+{
+    if (Steinberg::UpdateHandler* handler = Steinberg::UpdateHandler::instance())
+        handler->triggerDeferedUpdates();
 }
 
 }  // namespace ZYQsonics

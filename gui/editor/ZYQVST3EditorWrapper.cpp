@@ -26,6 +26,16 @@ bool ZYQVST3EditorWrapper::controllerUsable() const
     return vst3Controller && !controllerIsGone;
 }
 
+// The meter (41), the rear-panel opener and closer (46, 47) and the other GUI tags take part in
+// gestures and undo steps, but only registered, writable parameters are edits for the host.
+bool ZYQVST3EditorWrapper::isWritableHostParameter(int32_t id) const
+{
+    if (!controllerUsable() || !isGestureTag(id))
+        return false;
+    const Vst::Parameter* parameter = vst3Controller->getParameterObject(static_cast<Vst::ParamID>(id));
+    return parameter && (parameter->getInfo().flags & Vst::ParameterInfo::kIsReadOnly) == 0;
+}
+
 // Ids 0 to 49 in order: before open the panel and the bar keep what they need; after open
 // they show the controller's state from the first frame.
 void ZYQVST3EditorWrapper::pushControllerValues(bool toPanelAndBar)
@@ -44,6 +54,9 @@ void ZYQVST3EditorWrapper::pushControllerValues(bool toPanelAndBar)
 
 bool PLUGIN_API ZYQVST3EditorWrapper::open(void* parent, const VSTGUI::PlatformType& platformType)
 {
+    // Close let go of the preset manager; a view the host attaches again takes it again.
+    if (controllerUsable())
+        setPresetManager(vst3Controller->getPresetManager());
     ZYQVSTGUIEditorWrapperV4_PresetBar::open(parent, platformType);
     if (controllerUsable())
         pushControllerValues(true);
@@ -66,13 +79,13 @@ void ZYQVST3EditorWrapper::controllerGone()
 
 void ZYQVST3EditorWrapper::hostBeginEdit(int32_t id)
 {
-    if (controllerUsable() && isGestureTag(id))
+    if (isWritableHostParameter(id))
         vst3Controller->beginEdit(static_cast<Vst::ParamID>(id));
 }
 
 void ZYQVST3EditorWrapper::hostEndEdit(int32_t id)
 {
-    if (controllerUsable() && isGestureTag(id))
+    if (isWritableHostParameter(id))
         vst3Controller->endEdit(static_cast<Vst::ParamID>(id));
 }
 
@@ -93,7 +106,8 @@ void ZYQVST3EditorWrapper::editParameter(int32_t id, double value)
         singleChangeBegin();
 
     const ZYQParameterFlags flags = getParameterFlags(id);
-    const bool hostParameter = id <= 49 && (flags & (kParamAutomatable | kParamPlain)) != 0;
+    const bool hostParameter =
+        id <= 49 && (flags & (kParamAutomatable | kParamPlain)) != 0 && isWritableHostParameter(id);
     const auto tag = static_cast<Vst::ParamID>(id);
     if (hostParameter && gestureTag) {
         bool endNow = false;

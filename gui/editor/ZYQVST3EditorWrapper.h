@@ -35,6 +35,8 @@ protected:
 
 private:
     bool controllerUsable() const;
+    // Whether the host knows id as a parameter it may be told edits of.
+    bool isWritableHostParameter(int32_t id) const;
     void pushControllerValues(bool toPanelAndBar);
 
     ZYQVST3ControllerWrapper* vst3Controller;

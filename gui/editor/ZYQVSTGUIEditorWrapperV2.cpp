@@ -24,7 +24,7 @@ ZYQVSTGUIEditorWrapperV2::ZYQVSTGUIEditorWrapperV2(Vst::EditController* controll
     : ZYQVSTGUIEditorWrapperV1(controller, nullptr, makeProductEditor)
 {
     setIdleRate(kEditorIdleMilliseconds);
-    IdleUpdateHandler::start();
+    IdleUpdate_ZYQ_Handler::start();
     const int32_t width = productEditor ? productWidth() : kFallbackWidth;
     const int32_t height = productEditor ? productHeight() + kPresetBarHeight : kFallbackHeight;
     ViewRect rect(0, 0, width, height);
@@ -86,7 +86,6 @@ CMessageResult ZYQVSTGUIEditorWrapperV2::notify(CBaseObject* sender, IdStringPtr
         return kMessageUnknown;
     (void)sender;
     idle();
-    IdleUpdateHandler::onEditorTick();
     if (frame && !CView::kDirtyCallAlwaysOnMainThread)
         frame->idle();
     return kMessageNotified;

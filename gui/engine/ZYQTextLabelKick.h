@@ -17,6 +17,8 @@ public:
     // Null keeps the current font; the peer redraws either way.
     void setFont(ZYQFont* font);
     const char* getText() const { return text; }
+    ZYQFont* getFont() const { return font.get(); }
+    const ZYQColor& getTextColor() const { return textColor; }
 
     void draw(ZYQDrawContext* context) override;
     int32_t onMouseDown(const ZYQPoint& where, const int32_t& buttons) override;

@@ -1,15 +1,26 @@
 #include "gui/engine/ZYQWebsiteLinkButton.h"
 
+#include "effect/tables/ProductInfo.h"
 #include "gui/engine/ZYQFontMaker.h"
 #include "gui/engine/ZYQTextCopy.h"
 #include "platform/Platform.h"
 
-const char* const kZYQDefaultLink = "https://www.zyqsonics.com";
-const char* const kZYQDefaultLinkLabel = "www.zyqsonics.com";
+#include <cstring>
+
+const char* const kZYQDefaultLink = ZYQsonics::kVendorUrl;
 
 namespace {
 // The button's own font: made here, so the button adopts the maker's reference.
 ZYQFont* ownFont() { return makeFont("Arial", 0, 14.); }
+
+// The address as people write it: without "https://" and without a closing "/".
+void copyShownAddress(char* out, size_t size, const char* address) {
+    const char* scheme = std::strstr(address, "://");
+    copyTextTruncated(out, size, scheme ? scheme + 3 : address);
+    const size_t length = std::strlen(out);
+    if (length > 0 && out[length - 1] == '/')
+        out[length - 1] = '\0';
+}
 }  // namespace
 
 ZYQWebsiteLinkButton::ZYQWebsiteLinkButton(const ZYQRect& rect, int32_t tag, const char* labelText,
@@ -18,7 +29,10 @@ ZYQWebsiteLinkButton::ZYQWebsiteLinkButton(const ZYQRect& rect, int32_t tag, con
     if (ZYQFont* made = font.get())
         made->release();
     copyTextTruncated(link, sizeof link, linkText ? linkText : kZYQDefaultLink);
-    copyTextTruncated(label, sizeof label, labelText ? labelText : kZYQDefaultLinkLabel);
+    if (labelText)
+        copyTextTruncated(label, sizeof label, labelText);
+    else
+        copyShownAddress(label, sizeof label, link);
 }
 
 void ZYQWebsiteLinkButton::draw(ZYQDrawContext* context) {

@@ -16,12 +16,13 @@ public:
 
 // Link and label buffers, terminator included.
 constexpr size_t kZYQLinkSize = 512;
+// The maker's address, from the product tables.
 extern const char* const kZYQDefaultLink;
-extern const char* const kZYQDefaultLinkLabel;
 
 class ZYQWebsiteLinkButton : public ZYQCustomControl {
 public:
-    // Null label or link gives the maker's address; longer texts are cut to 511 bytes.
+    // A null link gives the maker's address; a null label shows the link without its scheme and
+    // closing "/". Longer texts are cut to 511 bytes.
     ZYQWebsiteLinkButton(const ZYQRect& viewRect, int32_t tag, const char* label, const char* link);
 
     // Not owned.

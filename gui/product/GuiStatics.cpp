@@ -4,6 +4,7 @@
 #include "effect/tables/ProductTables.h"
 #include "gui/adapters/CZYQBitmap.h"
 #include "gui/adapters/CZYQFontWrapper.h"
+#include "gui/engine/ZYQFontMaker.h"
 #include "gui/engine/ZYQGuiGlobals.h"
 #include "gui/product/GuiSettings.h"
 
@@ -22,10 +23,12 @@ ZYQFont* shareFont(ZYQFont* font) {
     return font;
 }
 
-// Makes the fonts, reads the user settings and gives the preset bar its own handles; at exit
-// releases every handle in the reverse order.
+// Installs the engine's font maker and makes the fonts (so that the first panel that opens gets
+// the fonts it asks for), reads the user settings and gives the preset bar its own handles; at
+// exit releases every handle in the reverse order.
 struct GuiFontsAndSettings {
     GuiFontsAndSettings() {
+        setFontMaker(&createFont);
         setEmbeddedImageLookup(&getEmbeddedImage);
         setDesignerLogoProvider(&getDesignerLogoBitmap);
         ZYQBaseParametersController::setSharedBitmapRelease(&releaseDecodedImages);

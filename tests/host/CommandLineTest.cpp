@@ -34,4 +34,52 @@ TEST(CommandLine, StateOptionsWithoutAFileAreRefused)
     }
 }
 
+TEST(CommandLine, ParameterValuesFromZeroToOne)
+{
+    const struct Case {
+        const char* argument;
+        bool accepted;
+    } cases[] = {
+        {"6=0.5", true}, {"6=0", true}, {"6=1", true}, {"6=1e-320", true}, {"6=-0", true},
+        {"6=1.5", false}, {"6=-0.1", false}, {"6=1e400", false}, {"6=nan", false},
+        {"6=", false}, {"=0.5", false}, {"6=0.5x", false},
+    };
+    for (const Case& c : cases) {
+        CommandLine parsed;
+        std::string error;
+        EXPECT_EQ(parseCommandLine({"render", "b.vst3", "in.wav", "out.wav", "--param", c.argument}, parsed, error),
+                  c.accepted)
+            << c.argument << ": " << error;
+    }
+}
+
+TEST(CommandLine, EditorOptions)
+{
+    CommandLine parsed;
+    std::string error;
+    ASSERT_TRUE(parseCommandLine({"editor", "b.vst3", "--screenshot", "a.png", "--state-in", "in.plist", "--state-out",
+                                  "out.plist", "--rate", "96000"},
+                                 parsed, error))
+        << error;
+    EXPECT_EQ(parsed.command, Command::Editor);
+    EXPECT_EQ(parsed.editor.screenshotPath, "a.png");
+    EXPECT_EQ(parsed.editor.stateIn, "in.plist");
+    EXPECT_EQ(parsed.editor.stateOut, "out.plist");
+    EXPECT_EQ(parsed.editor.sampleRate, 96000.0);
+
+    CommandLine plain;
+    ASSERT_TRUE(parseCommandLine({"editor", "b.vst3"}, plain, error));
+    EXPECT_EQ(plain.editor.sampleRate, 48000.0);
+
+    const std::vector<std::string> bad[] = {
+        {"editor", "b.vst3", "--rate"},          {"editor", "b.vst3", "--rate", "0"},
+        {"editor", "b.vst3", "--rate", "4.8k"},  {"editor", "b.vst3", "--state-out"},
+        {"editor", "b.vst3", "--state-out", ""}, {"editor", "b.vst3", "--double"},
+    };
+    for (const auto& args : bad) {
+        CommandLine refused;
+        EXPECT_FALSE(parseCommandLine(args, refused, error)) << args.back();
+    }
+}
+
 }  // namespace

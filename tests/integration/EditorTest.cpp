@@ -1,24 +1,93 @@
+#include "host/AudioFile.h"
+#include "host/EditorCommand.h"
+#include "host/OutputValueTimer.h"
+#include "host/PluginInstance.h"
+#include "host/PluginModule.h"
+#include "host/SilenceThread.h"
+
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace fs = std::filesystem;
+using namespace ZYQsonics::Host;
+
+namespace {
+
+// Under AddressSanitizer the host checks for leaks with the libraries' own memory suppressed
+// (full stacks, so the suppressions can name the library functions).
+const std::string kSanitizerOptions = std::string("ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 ") +
+                                      "LSAN_OPTIONS=suppressions=" + ZYQ_LEAK_SUPPRESSIONS;
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+int runHost(const std::string& arguments)
+{
+    const std::string command = kSanitizerOptions + " " + quoted(ZYQ_HOST_PATH) + " " + arguments + " >/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The horizontal extent of the light pixels (text on the rear panel's dark background) of a
+// window area.
+struct Ink {
+    int left = 1 << 30;
+    int right = -1;
+    int width() const { return right < left ? 0 : right - left + 1; }
+};
+
+Ink inkIn(const fs::path& png, int x0, int y0, int x1, int y1)
+{
+    Ink ink;
+    cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+    EXPECT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const unsigned char* pixels = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t pixel = *reinterpret_cast<const uint32_t*>(pixels + y * stride + 4 * x);
+            if (((pixel >> 16) & 0xFF) > 120) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+        }
+    cairo_surface_destroy(image);
+    return ink;
+}
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no X display";
+        folder = fs::temp_directory_path() / ("lumenta-editor-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    fs::path folder;
+};
+
+}  // namespace
 
 // The plug-in's editor opened by lumenta-host in a real X11 window and captured.
-TEST(EditorTest, HostOpensThePanelUnderThePresetBarAndCapturesIt)
+TEST_F(EditorTest, HostOpensThePanelUnderThePresetBarAndCapturesIt)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "no X display";
-    const fs::path shot = fs::temp_directory_path() / ("lumenta-editor-" + std::to_string(::getpid()) + ".png");
-    // Under AddressSanitizer the host checks for leaks with the libraries' own memory suppressed
-    // (full stacks, so the suppressions can name the library functions).
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 ") +
-                                "LSAN_OPTIONS=suppressions=" + ZYQ_LEAK_SUPPRESSIONS + " \"" + ZYQ_HOST_PATH +
-                                "\" editor \"" + ZYQ_BUNDLE_PATH + "\" --screenshot \"" + shot.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const fs::path shot = path("shot.png");
+    ASSERT_EQ(runHost("editor " + quoted(ZYQ_BUNDLE_PATH) + " --screenshot " + quoted(shot)), 0);
 
     cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
@@ -47,5 +116,108 @@ TEST(EditorTest, HostOpensThePanelUnderThePresetBarAndCapturesIt)
         lit += (rgb(800, y) & 0xFF) > 90;
     EXPECT_GE(lit, 3);
     cairo_surface_destroy(image);
-    fs::remove(shot);
+}
+
+// The state the editor writes when its window closes carries the state it was given.
+TEST_F(EditorTest, WritesTheStateWhenTheWindowCloses)
+{
+    AudioBuffer tone;
+    tone.sampleRate = 48000;
+    tone.channels.assign(2, std::vector<double>(9600));
+    for (size_t i = 0; i < 9600; ++i)
+        tone.channels[0][i] = tone.channels[1][i] = 0.3 * std::sin(2 * M_PI * 1000 * static_cast<double>(i) / 48000);
+    std::string error;
+    ASSERT_TRUE(writeAudioFile(path("in.wav"), tone, false, error)) << error;
+    const std::string render = "render " + quoted(ZYQ_BUNDLE_PATH) + " " + quoted(path("in.wav")) + " ";
+    ASSERT_EQ(runHost(render + quoted(path("given.wav")) + " --param 6=0.35 --state-out " + quoted(path("given.plist"))),
+              0);
+
+    ASSERT_EQ(runHost("editor " + quoted(ZYQ_BUNDLE_PATH) + " --screenshot " + quoted(path("shot.png")) +
+                      " --state-in " + quoted(path("given.plist")) + " --state-out " + quoted(path("kept.plist"))),
+              0);
+    EXPECT_TRUE(fs::exists(path("shot.png")));
+    ASSERT_EQ(runHost(render + quoted(path("kept.wav")) + " --state-in " + quoted(path("kept.plist"))), 0);
+    ASSERT_EQ(runHost(render + quoted(path("flat.wav"))), 0);
+
+    AudioBuffer given, kept, flat;
+    ASSERT_TRUE(readAudioFile(path("given.wav"), given, error));
+    ASSERT_TRUE(readAudioFile(path("kept.wav"), kept, error));
+    ASSERT_TRUE(readAudioFile(path("flat.wav"), flat, error));
+    double keptDifference = 0, flatDifference = 0;
+    for (size_t i = 4800; i < 9600; ++i) {
+        keptDifference = std::max(keptDifference, std::abs(kept.channels[0][i] - given.channels[0][i]));
+        flatDifference = std::max(flatDifference, std::abs(flat.channels[0][i] - given.channels[0][i]));
+    }
+    EXPECT_LT(keptDifference, 1e-4);
+    EXPECT_GT(flatDifference, 0.05) << "the output level of the given state is in the kept one";
+}
+
+// SIGTERM closes the window as the user does: the state is written and the exit code is 0.
+TEST_F(EditorTest, TerminationSignalClosesTheWindowCleanly)
+{
+    const std::string stateOut = path("closed.plist");
+    const std::string command = kSanitizerOptions + " exec " + quoted(ZYQ_HOST_PATH) + " editor " +
+                                quoted(ZYQ_BUNDLE_PATH) + " --state-out " + quoted(stateOut);
+    // Started with the signal blocked, so that it waits until the host is ready to handle it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    posix_spawnattr_setsigmask(&attributes, &blocked);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, "/bin/sh", nullptr, &attributes, const_cast<char**>(argv), environ), 0);
+    posix_spawnattr_destroy(&attributes);
+    ASSERT_EQ(kill(child, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::exists(stateOut));
+}
+
+// The audio thread's output values reach the rear panel: "48 samples (1.00 ms)" at 48 kHz is
+// wider than the "0 samples (0.00 ms)" of a plug-in that never processed.
+TEST_F(EditorTest, RearPanelShowsTheLatency)
+{
+    std::string error;
+    auto module = PluginModule::load(ZYQ_BUNDLE_PATH, error);
+    ASSERT_TRUE(module) << error;
+    Steinberg::Vst::HostApplication hostContext;
+    PluginInstance instance(module->factory(), &hostContext);
+    ASSERT_TRUE(instance.create(error)) << error;
+    SessionSetup setup;
+    setup.realtime = true;
+    setup.maxBlockFrames = 256;
+    ASSERT_TRUE(instance.start(setup, error)) << error;
+    Steinberg::IPlugView* view = instance.controller()->createView(Steinberg::Vst::ViewType::kEditor);
+    ASSERT_NE(view, nullptr);
+    {
+        EditorSession session;
+        ASSERT_TRUE(session.open(view, error)) << error;
+        instance.controller()->setParamNormalized(114, 1.0);  // the rear panel opens, as a GUI message
+        session.runTicks(5);
+        ASSERT_TRUE(session.window()->capture(path("before.png"), error)) << error;
+
+        SilenceThread audio(instance, setup, 256);
+        OutputValuePump outputValues(instance);
+        audio.start();
+        session.runLoop().registerTimer(&outputValues, OutputValueTimer::kIntervalMilliseconds);
+        double latency = 0;
+        session.runLoop().runUntil([&] { return instance.outputValue(42, latency); }, std::chrono::seconds(5));
+        session.runTicks(10);
+        EXPECT_NEAR(latency * 1e6, 48.0, 1e-6);
+        ASSERT_TRUE(session.window()->capture(path("after.png"), error)) << error;
+        session.runLoop().unregisterTimer(&outputValues);
+        session.close();
+        audio.stop();
+    }
+    view->release();
+    // The latency label: (307, 160) to (507, 176) of the product area, 52 points below the top.
+    const Ink before = inkIn(path("before.png"), 307, 212, 507, 228);
+    const Ink after = inkIn(path("after.png"), 307, 212, 507, 228);
+    EXPECT_GT(before.width(), 60);
+    EXPECT_GT(after.width(), before.width() + 3) << "one digit more";
 }

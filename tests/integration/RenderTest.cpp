@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace ZYQsonics::Host;
@@ -176,6 +178,10 @@ TEST_F(RenderTest, ProgramReportsBadInputWithExitCodeTwo)
         {"missing bundle", "render /nonexistent.vst3 " + input + " " + path("x.wav"), 2},
         {"unreadable input", "render " + bundle + " /nonexistent.wav " + path("x.wav"), 2},
         {"value out of range", "render " + bundle + " " + input + " " + path("x.wav") + " --param 6=1.5", 2},
+        {"tiny value", "render " + bundle + " " + input + " " + path("ok.wav") + " --param 6=1e-320", 0},
+        {"read-only output", "render " + bundle + " " + input + " " + path("x.wav") + " --param 41=0.5", 2},
+        {"spare id", "render " + bundle + " " + input + " " + path("x.wav") + " --param 40=0.5", 2},
+        {"unknown id", "render " + bundle + " " + input + " " + path("x.wav") + " --param 99999=0.5", 2},
         {"bad block", "render " + bundle + " " + input + " " + path("x.wav") + " --block 0", 2},
         {"unwritable output", "render " + bundle + " " + input + " /nonexistent/dir/x.wav", 2},
     };
@@ -185,4 +191,70 @@ TEST_F(RenderTest, ProgramReportsBadInputWithExitCodeTwo)
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.name;
     }
     EXPECT_FALSE(fs::exists(path("x.wav")));
+}
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readText(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+class HostProgram : public RenderTest {
+protected:
+    HostRun run(const std::string& arguments)
+    {
+        HostRun result;
+        const std::string command = std::string("\"") + ZYQ_HOST_PATH + "\" " + arguments + " >" + path("stdout") +
+                                    " 2>" + path("stderr");
+        const int status = std::system(command.c_str());
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readText(path("stdout"));
+        result.err = readText(path("stderr"));
+        return result;
+    }
+    std::string bundle() const { return std::string("\"") + ZYQ_BUNDLE_PATH + "\""; }
+};
+
+TEST_F(HostProgram, RefusalsNameWhatIsWrong)
+{
+    const std::string input = writeInput(2, 48000, 4800);
+    const HostRun param = run("render " + bundle() + " " + input + " " + path("x.wav") + " --param 41=0.5");
+    EXPECT_EQ(param.exitCode, 2);
+    EXPECT_NE(param.err.find("41"), std::string::npos) << param.err;
+
+    const std::string slow = writeInput(2, 8000, 800);
+    const HostRun rate = run("render " + bundle() + " " + slow + " " + path("x.wav"));
+    EXPECT_EQ(rate.exitCode, 2);
+    EXPECT_NE(rate.err.find("8000 Hz"), std::string::npos) << rate.err;
+    EXPECT_NE(rate.err.find("accepts 20000 Hz to 400000 Hz"), std::string::npos) << rate.err;
+    EXPECT_FALSE(fs::exists(path("x.wav")));
+}
+
+// A WAV file cut short: its header announces more frames than it holds.
+TEST_F(HostProgram, TruncatedInputIsProcessedAsFarAsItGoes)
+{
+    const std::string input = writeInput(2, 48000, 4800);  // 64-bit float samples: 16 bytes a frame
+    const auto size = fs::file_size(input);
+    fs::resize_file(input, size - 1800 * 16);
+    const HostRun cut = run("render " + bundle() + " " + input + " " + path("out.wav"));
+    ASSERT_EQ(cut.exitCode, 0) << cut.err;
+    const auto summary = nlohmann::json::parse(cut.out);
+    EXPECT_EQ(summary["framesRead"], 3000);
+    EXPECT_NE(cut.err.find("1800 frames"), std::string::npos) << cut.err;
+    EXPECT_EQ(readOutput().frameCount(), 3000u);
+
+    const HostRun whole = run("render " + bundle() + " " + writeInput(2, 48000, 4800) + " " + path("out.wav"));
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_EQ(nlohmann::json::parse(whole.out)["framesRead"], 4800);
+    EXPECT_EQ(whole.err, "");
 }

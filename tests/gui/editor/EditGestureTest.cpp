@@ -96,6 +96,23 @@ TEST_F(EditGestures, TagsOutsideTheParameterRangeChangeNothing)
     EXPECT_TRUE(editor->undo.empty());
 }
 
+TEST_F(EditGestures, TagsThatAreNoWritableHostParameterMakeNoHostEdit)
+{
+    // A click on the meter (41, read only) and on the rear-panel opener and closer (46, 47).
+    for (int32_t tag : {41, 46, 47}) {
+        engine()->beginEdit(tag);
+        engine()->endEdit(tag);
+    }
+    TestControl knob(editor, 5);
+    editor->panel()->editTag = 5;
+    editor->panel()->followTag = 41;
+    knob.beginEdit();
+    knob.valueChanged();
+    knob.endEdit();
+    EXPECT_EQ(controller->calls, (Strings{"begin 5", "set 41", "end 5"}));
+    EXPECT_EQ(editor->undo.size(), 8u) << "each is still a gesture of its own";
+}
+
 TEST_F(EditGestures, CloseEndsOpenHostEditsAndTheGesture)
 {
     ASSERT_TRUE(openHeadless());

@@ -57,6 +57,15 @@ inline ZYQBaseEditor* makeFakeProductEditor(ZYQMasterGraphicalEngine* engine)
 // Records the host side of every edit as "begin 5", "perform 9", "end 5", "set 110".
 class RecordingController : public ZYQVST3ControllerWrapper {
 public:
+    // The host parameters as the plug-in registers them: 0 to 39 writable, the outputs 41 to 43
+    // read only; the GUI tags (46, 47, 48) are not parameters.
+    RecordingController()
+    {
+        for (int32_t id = 0; id < 40; ++id)
+            parameters.addParameter(STR16("P"), nullptr, 0, 0.0, Steinberg::Vst::ParameterInfo::kCanAutomate, id);
+        for (int32_t id = 41; id <= 43; ++id)
+            parameters.addParameter(STR16("Out"), nullptr, 0, 0.0, Steinberg::Vst::ParameterInfo::kIsReadOnly, id);
+    }
     using ZYQVST3ControllerWrapper::beginEdit;
     using ZYQVST3ControllerWrapper::endEdit;
     Steinberg::tresult beginEdit(Steinberg::Vst::ParamID tag) override { return log("begin", tag); }

@@ -2,6 +2,9 @@
 
 #include "gui/engine/ZYQBitmap.h"
 #include "gui/engine/ZYQViewContainer.h"
+#include "presets/PresetManager.h"
+
+#include "public.sdk/source/vst/hosting/hostclasses.h"
 
 namespace ZYQsonics::test {
 
@@ -115,6 +118,35 @@ TEST_F(EditorShell, ControllerAsksForTheEditorViewThroughTheInterface)
     controller->editorRemoved(view);
     controller->sendToEditors(12, 0.5);
     EXPECT_FALSE(editor->panel()->received(12, 0.5));
+}
+
+// The host removes the view and attaches the same view again: edits still record undo steps.
+TEST(EditorShellUndo, UndoStepsAfterTheViewIsAttachedAgain)
+{
+    Steinberg::Vst::HostApplication host;
+    auto* controller = new ZYQVST3ControllerWrapper();
+    ASSERT_EQ(controller->initialize(&host), Steinberg::kResultOk);
+    auto* editor = new ZYQVST3EditorWrapper(controller, &makeFakeProductEditor);
+    editor->setParametersController(nullptr);  // no update check from a test
+    ZYQPresetManager* presets = controller->getPresetManager();
+    ASSERT_NE(presets, nullptr);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ASSERT_TRUE(editor->open(nullptr, VSTGUI::PlatformType::kHeadless));
+        editor->close();
+    }
+    ASSERT_TRUE(editor->open(nullptr, VSTGUI::PlatformType::kHeadless));
+    EXPECT_FALSE(presets->canUndo());
+    ZYQMasterGraphicalEngine* engine = editor;
+    engine->beginEdit(6);
+    engine->editParameter(6, 0.9);
+    engine->endEdit(6);
+    EXPECT_TRUE(presets->canUndo());
+    presets->undo();
+    EXPECT_NE(presets->getParameter(6), 0.9);
+    editor->close();
+    editor->release();
+    controller->terminate();
+    controller->release();
 }
 
 }  // namespace ZYQsonics::test

@@ -1,7 +1,11 @@
 #include "EditorFixture.h"
 
 #include "gui/engine/ZYQGuiGlobals.h"
+#include "vst3/CountedHandler.h"
+#include "vst3/Timer.h"
 #include "vstgui/CView.h"
+
+#include "base/source/updatehandler.h"
 
 #include <cstring>
 
@@ -158,6 +162,91 @@ TEST_F(ZoomAndIdle, NoIdleTurnAfterTheControllerIsGone)
     platform()->mouseMove(VSTGUI::CPoint(120, 120));
     ticks(20);
     EXPECT_FALSE(tooltipVisible());
+}
+
+namespace {
+
+// A host run loop whose timers the test fires by hand.
+class ManualHostRunLoop : public CountedHandler<Steinberg::Linux::IRunLoop> {
+public:
+    Steinberg::tresult PLUGIN_API registerEventHandler(Steinberg::Linux::IEventHandler*,
+                                                       Steinberg::Linux::FileDescriptor) override
+    {
+        return Steinberg::kResultFalse;
+    }
+    Steinberg::tresult PLUGIN_API unregisterEventHandler(Steinberg::Linux::IEventHandler*) override
+    {
+        return Steinberg::kResultFalse;
+    }
+    Steinberg::tresult PLUGIN_API registerTimer(Steinberg::Linux::ITimerHandler* handler,
+                                                Steinberg::Linux::TimerInterval milliseconds) override
+    {
+        handler->addRef();
+        timers.emplace_back(handler, milliseconds);
+        return Steinberg::kResultTrue;
+    }
+    Steinberg::tresult PLUGIN_API unregisterTimer(Steinberg::Linux::ITimerHandler* handler) override
+    {
+        for (auto it = timers.begin(); it != timers.end(); ++it) {
+            if (it->first == handler) {
+                timers.erase(it);
+                handler->release();
+                return Steinberg::kResultTrue;
+            }
+        }
+        return Steinberg::kResultFalse;
+    }
+    void fire()
+    {
+        for (auto& timer : std::vector<std::pair<Steinberg::Linux::ITimerHandler*, uint64_t>>(timers))
+            timer.first->onTimer();
+    }
+
+    std::vector<std::pair<Steinberg::Linux::ITimerHandler*, uint64_t>> timers;
+};
+
+class ChangeListener : public Steinberg::FObject {
+public:
+    void PLUGIN_API update(Steinberg::FUnknown*, Steinberg::int32 message) override
+    {
+        if (message == kChanged)
+            ++changes;
+    }
+    int changes = 0;
+};
+
+}  // namespace
+
+// The idle handler runs on a timer of its own on the host's run loop, made once with the first
+// editor, and keeps running when no editor is left.
+TEST(IdleUpdateHandler, DeliversDeferredChangesOnItsOwnTimer)
+{
+    auto* controller = new RecordingController();
+    auto* first = new TestEditor(controller);
+    auto* loop = new ManualHostRunLoop();
+    Steinberg::offerTimerRunLoop(loop);
+    ASSERT_EQ(loop->timers.size(), 1u);
+    EXPECT_EQ(loop->timers[0].second, 33u);
+    auto* second = new TestEditor(controller);
+    EXPECT_EQ(loop->timers.size(), 1u) << "one handler for the whole process";
+    first->release();
+    second->release();
+
+    Steinberg::FObject subject;
+    ChangeListener listener;
+    subject.addDependent(&listener);
+    subject.deferUpdate();
+    EXPECT_EQ(listener.changes, 0);
+    loop->fire();
+    EXPECT_EQ(listener.changes, 1) << "delivered with no editor left";
+    subject.removeDependent(&listener);
+
+    // The host leaves the module: nothing of its run loop is held any more.
+    Steinberg::releaseTimerRunLoop();
+    EXPECT_TRUE(loop->timers.empty());
+    EXPECT_EQ(loop->release(), 0u);
+    controller->terminate();
+    controller->release();
 }
 
 }  // namespace ZYQsonics::test

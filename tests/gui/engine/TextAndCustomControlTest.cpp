@@ -163,12 +163,13 @@ TEST(WebsiteLinkButton, LeftClickOpensTheLinkAndTellsTheListenerWithoutAnEdit) {
 
 TEST(WebsiteLinkButton, DrawsTheLabelUnderlinedInTheHoverColour) {
     ZYQWebsiteLinkButton button({0, 0, 100, 20}, 48, nullptr, nullptr);
-    EXPECT_STREQ(button.getLink(), kZYQDefaultLink);
+    EXPECT_STREQ(button.getLink(), "https://www.zyqsonics.example/");
+    EXPECT_STREQ(button.getLabel(), "www.zyqsonics.example");
     button.onMouseEntered({1, 1}, 0);
     RecordingDrawContext context;
     context.stringWidth = 36.;
     button.draw(&context);
-    EXPECT_EQ(context.log, (Log{std::string("string ") + kZYQDefaultLinkLabel + " 1", "line 30,17,70,17"}));
+    EXPECT_EQ(context.log, (Log{"string www.zyqsonics.example 1", "line 30,17,70,17"}));
     EXPECT_EQ(RecordingDrawContext::colorText(context.fontColor), "54,151,207,255");
 }
 

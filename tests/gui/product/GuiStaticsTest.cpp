@@ -1,3 +1,5 @@
+#include "gui/adapters/CZYQFontWrapper.h"
+#include "gui/engine/ZYQFontMaker.h"
 #include "gui/engine/ZYQGuiGlobals.h"
 #include "gui/engine/ZYQPalettes.h"
 #include "gui/product/GuiSettings.h"
@@ -24,6 +26,15 @@ TEST(GuiStaticsTest, GlobalFontsAreMadeAtLoad) {
         EXPECT_EQ(c.font->getSize(), c.size);
         EXPECT_EQ(c.font->getStyle(), 0);
     }
+}
+
+// No view container exists in this program, so this is the state the first editor opens in.
+TEST(GuiStaticsTest, FontMakerIsInstalledAtLoad) {
+    EXPECT_EQ(currentFontMaker(), &createFont);
+    ZYQFont* title = makeFont("Arial", 0, 26.);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getSize(), 26.);
+    title->release();
 }
 
 TEST(GuiStaticsTest, ExtraHandlesNameTheSameFonts) {

@@ -137,6 +137,11 @@ std::string rectText(const ZYQRect& r) {
     return number(r.left) + "," + number(r.top) + "," + number(r.right) + "," + number(r.bottom);
 }
 
+std::string colourText(const ZYQColor& c) {
+    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue) + "," +
+           std::to_string(c.alpha);
+}
+
 TEST_F(PanelTest, RearPanelHoldsTheCloserThenTheLabelsAndTheLink) {
     openPanel();
     struct Expected {
@@ -170,13 +175,21 @@ TEST_F(PanelTest, RearPanelHoldsTheCloserThenTheLabelsAndTheLink) {
             ASSERT_NE(label, nullptr);
             EXPECT_STREQ(label->getText(), e.text);
             EXPECT_STREQ(label->getTooltipText(), "Click to close the Rear Panel.");
+            ASSERT_NE(label->getFont(), nullptr);
+            EXPECT_STREQ(label->getFont()->getName(), "Arial");
+            EXPECT_EQ(label->getFont()->getSize(), e.fontSize);
+            EXPECT_EQ(colourText(label->getTextColor()), colourText(e.color));
         }
     }
     EXPECT_EQ(controls[0]->getViewKind(), kZYQViewKickButton);
     EXPECT_STREQ(controls[0]->getTooltipText(), "Click to close the Rear Panel.");
     auto* link = dynamic_cast<ZYQWebsiteLinkButton*>(controls[4]);
     ASSERT_NE(link, nullptr);
-    EXPECT_STREQ(link->getLink(), kZYQDefaultLink);
+    // The maker's one address, as the product tables give it.
+    ZYQDesignerInfo maker{};
+    getDesignerInfo(0, &maker);
+    EXPECT_STREQ(link->getLink(), maker.webAddress);
+    EXPECT_STREQ(link->getLink(), "https://www.zyqsonics.example/");
     EXPECT_STRNE(link->getTooltipText(), "");
 }
 
