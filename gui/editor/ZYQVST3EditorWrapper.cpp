@@ -56,7 +56,8 @@ bool PLUGIN_API ZYQVST3EditorWrapper::open(void* parent, const VSTGUI::PlatformT
 {
     // Close let go of the preset manager; a view the host attaches again takes it again.
     if (controllerUsable())
-        setPresetManager(vst3Controller->getPresetManager());
+        if (ZYQPresetManager* manager = vst3Controller->getPresetManager())
+            setPresetManager(manager);
     ZYQVSTGUIEditorWrapperV4_PresetBar::open(parent, platformType);
     if (controllerUsable())
         pushControllerValues(true);
