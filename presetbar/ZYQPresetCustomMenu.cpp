@@ -133,11 +133,8 @@ double ZYQPresetCustomMenu::positionCentredAt(double y) const {
 bool ZYQPresetCustomMenu::dragBy(double dy, bool fine) {
     if (!(travel > 0.))
         return false;
-    const double moved = scrollPosition + dy / travel * (fine ? fineDragFactor : 1.);
-    // At an end the anchor stays, so the thumb waits for the pointer to come back.
-    if (moved >= 0. && moved <= 1.)
-        dragAnchorY += dy;
-    scrollPosition = moved;
+    scrollPosition = clampUnit(scrollPosition + dy / travel * (fine ? fineDragFactor : 1.));
+    dragAnchorY += dy;
     return true;
 }
 
