@@ -251,6 +251,32 @@ TEST_F(PresetBrowser, DoubleClicksAndClicksOutsideTheEntriesClose) {
     EXPECT_EQ(manager->currentPresetIndex(), 1);
 }
 
+TEST_F(PresetBrowser, ShiftWheelLoadsEntryAfterEntryAndNothingFromAnEmptyList) {
+    useManager();
+    openBrowser();
+    const VSTGUI::CPoint overPresets{300., 100. + kStrip};
+    for (int32_t expected : {1, 2, 3, 4, 4}) {
+        platform()->wheel(overPresets, -1.f, VSTGUI::kMouseWheelAxisY, VSTGUI::kShift);
+        EXPECT_EQ(manager->currentPresetIndex(), expected);
+    }
+    platform()->wheel(overPresets, 1.f, VSTGUI::kMouseWheelAxisY, VSTGUI::kShift);
+    EXPECT_EQ(manager->currentPresetIndex(), 3);
+    char name[kFactoryPresetNameSize] = {};
+    getFactoryPreset(3, nullptr, name, nullptr);
+    EXPECT_STREQ(manager->liveRecord().name, name);
+
+    // "My presets" of an empty folder: there is no entry to load.
+    chooseGroup(kUserGroup);
+    ASSERT_EQ(menu()->presetColumns()->cellCount(), 0);
+    const int32_t steps = undoSteps();
+    platform()->wheel(overPresets, -1.f, VSTGUI::kMouseWheelAxisY, VSTGUI::kShift);
+    platform()->wheel(overPresets, 1.f, VSTGUI::kMouseWheelAxisY, VSTGUI::kShift);
+    EXPECT_STREQ(manager->liveRecord().name, name);
+    EXPECT_EQ(undoSteps(), steps);
+    EXPECT_EQ(manager->currentPresetIndex(), 3);
+    EXPECT_FALSE(closeRequested());
+}
+
 TEST_F(PresetBrowser, MyPresetsListTheUserFolderWithAnUnreadableFile) {
     useManager();
     const std::string folder = environment->userFolder();
