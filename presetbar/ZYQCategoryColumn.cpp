@@ -26,7 +26,8 @@ ZYQCategoryColumn::ZYQCategoryColumn(const ZYQRect& rect, int32_t tag, ZYQDesign
 }
 
 void ZYQCategoryColumn::fillCells() {
-    const int32_t categories = group >= kFactoryGroup && group <= kUserGroup ? ZYQPresetLibrary::categoryCount(group) : 0;
+    const bool known = group >= kFactoryGroup && group <= kUserGroup;
+    const int32_t categories = known ? ZYQPresetLibrary::categoryCount(group) : 0;
     fillWithCount(std::min(std::max(categories, 0), kBrowserMaxEntries));
     setSelectedCell(selectedCategory);
     updateDesignerLogo();

@@ -7,9 +7,6 @@
 
 class ZYQDesignerLogo;
 
-// A list shows at most this many entries; a longer category is reached through the bar's arrows.
-constexpr int32_t kBrowserMaxEntries = 511;
-
 class ZYQCategoryColumn : public ZYQPresetCustomMenu {
 public:
     ZYQCategoryColumn(const ZYQRect& viewRect, int32_t tag, ZYQDesignerLogo* logo);

@@ -2,7 +2,6 @@
 
 #include "gui/engine/ZYQMouseState.h"
 #include "presetbar/PresetBrowserLook.h"
-#include "presetbar/ZYQCategoryColumn.h"
 #include "presets/PresetLibrary.h"
 
 #include <algorithm>

@@ -10,6 +10,9 @@
 #include <cstdint>
 
 constexpr int32_t kPresetMenuCells = 512;
+// The browser's lists show at most this many entries; the rest of a longer category is reached
+// through the bar's previous and next arrows.
+constexpr int32_t kBrowserMaxEntries = 511;
 // Room for a cell's text: a name of 255 bytes with its number in front.
 constexpr size_t kPresetMenuCellTextSize = 272;
 
