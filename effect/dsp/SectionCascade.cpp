@@ -1,5 +1,7 @@
 #include "effect/dsp/SectionCascade.h"
 
+#include "effect/dsp/DspIsa.h"
+
 #include <initializer_list>
 
 using StageState = ZYQSectionCascade::StageState;
@@ -19,12 +21,130 @@ inline ZYQStereo tick(StageState& s, ZYQStereo& y3, ZYQStereo x) {
     return y;
 }
 
+// What the steady steps of K stages keep in registers: each stage's last three outputs and the
+// first stage's last two inputs (every later stage's inputs are the outputs of the one before).
+template <int K>
+struct Pipeline {
+    ZYQStereo y1[K], y2[K], y3[K];
+    ZYQStereo x1, x2;
+};
+
+// Steady steps with one stage of both channels to a vector: at step t stage k filters sample
+// t - k, taking what stage k - 1 gave one step earlier. Runs steps t to count - 1.
+template <int K>
+__attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeline<K>& r,
+                                                     ZYQStereo* buffer, int32_t t, int32_t count,
+                                                     ZYQLevelRamp* level) {
+    const ZYQStereo flush = stereo(1e-30);
+    for (; t < count; ++t) {
+#pragma GCC unroll 8
+        for (int k = K - 1; k >= 0; --k) {
+            const StageState& c = s[k];
+            const ZYQStereo in = k == 0 ? buffer[t] : r.y1[k - 1];
+            const ZYQStereo in1 = k == 0 ? r.x1 : r.y2[k - 1];
+            const ZYQStereo in2 = k == 0 ? r.x2 : r.y3[k - 1];
+            ZYQStereo y = ((c.b1 * in1 + c.b0 * in) + c.b2 * in2) - c.a1 * r.y1[k] - c.a2 * r.y2[k];
+            y = (y + flush) - flush;
+            r.y3[k] = r.y2[k];
+            r.y2[k] = r.y1[k];
+            r.y1[k] = y;
+            if (k == 0) {
+                r.x2 = r.x1;
+                r.x1 = in;
+            }
+        }
+        buffer[t - (K - 1)] = r.y1[K - 1];
+        if (level) {
+            level->step();
+        }
+    }
+}
+
+// The helpers below pass four-double vectors by value; they are always inlined into code built
+// for AVX, so the calling convention GCC warns about never applies. (GCC reports it where the
+// templates are instantiated, at the end of the file, so the warning stays off from here on.)
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Four doubles: two stages of both channels.
+typedef double Quad __attribute__((vector_size(32)));
+
+// The same steps with two stages to a vector: vector p holds stage p and stage p + H, so that
+// the input of every vector but the first is the output of the vector before it, and only the
+// first one's upper half (stage H, fed by stage H - 1) needs a shuffle. When K is odd the last
+// upper half is an unused stage with zero coefficients. Each lane does the same operations in
+// the same order as above.
+template <int K>
+__attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeline<K>& r,
+                                                     ZYQStereo* buffer, int32_t t, int32_t count,
+                                                     ZYQLevelRamp* level) {
+    constexpr int H = (K + 1) / 2;
+    const ZYQStereo zero = stereo(0.0);
+    auto join = [](ZYQStereo low, ZYQStereo high) -> Quad {
+        return __builtin_shufflevector(low, high, 0, 1, 2, 3);
+    };
+    auto low = [](const Quad& q) -> ZYQStereo { return __builtin_shufflevector(q, q, 0, 1); };
+    auto high = [](const Quad& q) -> ZYQStereo { return __builtin_shufflevector(q, q, 2, 3); };
+    auto upper = [&](const ZYQStereo* values, int p) { return p + H < K ? values[p + H] : zero; };
+
+    Quad b0[H], b1[H], b2[H], a1[H], a2[H], y1[H], y2[H], y3[H];
+#pragma GCC unroll 8
+    for (int p = 0; p < H; ++p) {
+        const StageState& lower = s[p];
+        const StageState& higher = p + H < K ? s[p + H] : StageState{};
+        b0[p] = join(lower.b0, p + H < K ? higher.b0 : zero);
+        b1[p] = join(lower.b1, p + H < K ? higher.b1 : zero);
+        b2[p] = join(lower.b2, p + H < K ? higher.b2 : zero);
+        a1[p] = join(lower.a1, p + H < K ? higher.a1 : zero);
+        a2[p] = join(lower.a2, p + H < K ? higher.a2 : zero);
+        y1[p] = join(r.y1[p], upper(r.y1, p));
+        y2[p] = join(r.y2[p], upper(r.y2, p));
+        y3[p] = join(r.y3[p], upper(r.y3, p));
+    }
+    Quad in1 = join(r.x1, r.y2[H - 1]);
+    Quad in2 = join(r.x2, r.y3[H - 1]);
+    const Quad flush = {1e-30, 1e-30, 1e-30, 1e-30};
+    for (; t < count; ++t) {
+        const Quad in0 = join(buffer[t], low(y1[H - 1]));
+#pragma GCC unroll 8
+        for (int p = H - 1; p >= 0; --p) {
+            const Quad in = p == 0 ? in0 : y1[p - 1];
+            const Quad i1 = p == 0 ? in1 : y2[p - 1];
+            const Quad i2 = p == 0 ? in2 : y3[p - 1];
+            Quad y = ((b1[p] * i1 + b0[p] * in) + b2[p] * i2) - a1[p] * y1[p] - a2[p] * y2[p];
+            y = (y + flush) - flush;
+            y3[p] = y2[p];
+            y2[p] = y1[p];
+            y1[p] = y;
+        }
+        in2 = in1;
+        in1 = in0;
+        buffer[t - (K - 1)] = K > H ? high(y1[K - 1 - H]) : low(y1[0]);
+        if (level) {
+            level->step();
+        }
+    }
+
+#pragma GCC unroll 8
+    for (int p = 0; p < H; ++p) {
+        r.y1[p] = low(y1[p]);
+        r.y2[p] = low(y2[p]);
+        r.y3[p] = low(y3[p]);
+        if (p + H < K) {
+            r.y1[p + H] = high(y1[p]);
+            r.y2[p + H] = high(y2[p]);
+            r.y3[p + H] = high(y3[p]);
+        }
+    }
+    r.x1 = low(in1);
+    r.x2 = low(in2);
+}
+
 // The stages advance together in steps: at step t stage k filters sample t - k, taking what
 // stage k - 1 gave one step earlier. Within a step the stages do not depend on one another, so
 // their recursions overlap. Once a stage has filtered two samples of the run, its input history
-// is the output history of the stage before it (kept three deep), which is all the main loop
-// holds in registers.
-template <int K>
+// is the output history of the stage before it (kept three deep), which is all the steady steps
+// hold in registers.
+template <int K, bool Quads>
 __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQStereo* buffer,
                                                      int32_t count, ZYQLevelRamp* ramp) {
     StageState s[K];
@@ -35,7 +155,7 @@ __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQSter
         y3[k] = stereo(0.0);
     }
     ZYQLevelRamp level = ramp ? *ramp : ZYQLevelRamp{};  // a local copy stays in registers
-    const bool withLevel = ramp != nullptr;
+    ZYQLevelRamp* levelSteps = ramp ? &level : nullptr;
     const int32_t steps = count + K - 1;
 
     // Ramp-up and ramp-down steps, where only some stages have a sample.
@@ -50,7 +170,7 @@ __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQSter
                 }
             }
         }
-        if (withLevel && t < count) {
+        if (levelSteps && t < count) {
             level.step();
         }
     };
@@ -60,46 +180,31 @@ __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQSter
         partialStep(t);
     }
     if (t < count) {
-        const ZYQStereo flush = stereo(1e-30);
-        ZYQStereo y1[K], y2[K];
+        Pipeline<K> r;
 #pragma GCC unroll 8
         for (int k = 0; k < K; ++k) {
-            y1[k] = s[k].y1;
-            y2[k] = s[k].y2;
+            r.y1[k] = s[k].y1;
+            r.y2[k] = s[k].y2;
+            r.y3[k] = y3[k];
         }
-        ZYQStereo x1 = s[0].x1;
-        ZYQStereo x2 = s[0].x2;
-        for (; t < count; ++t) {
-#pragma GCC unroll 8
-            for (int k = K - 1; k >= 0; --k) {
-                const StageState& c = s[k];
-                const ZYQStereo in = k == 0 ? buffer[t] : y1[k - 1];
-                const ZYQStereo in1 = k == 0 ? x1 : y2[k - 1];
-                const ZYQStereo in2 = k == 0 ? x2 : y3[k - 1];
-                ZYQStereo y = ((c.b1 * in1 + c.b0 * in) + c.b2 * in2) - c.a1 * y1[k] - c.a2 * y2[k];
-                y = (y + flush) - flush;
-                y3[k] = y2[k];
-                y2[k] = y1[k];
-                y1[k] = y;
-                if (k == 0) {
-                    x2 = x1;
-                    x1 = in;
-                }
-            }
-            buffer[t - (K - 1)] = y1[K - 1];
-            if (withLevel) {
-                level.step();
-            }
+        r.x1 = s[0].x1;
+        r.x2 = s[0].x2;
+        if constexpr (Quads) {
+            quadSteps<K>(s, r, buffer, t, count, levelSteps);
+        } else {
+            pairSteps<K>(s, r, buffer, t, count, levelSteps);
         }
-        s[0].x1 = x1;
-        s[0].x2 = x2;
+        t = count;
+        s[0].x1 = r.x1;
+        s[0].x2 = r.x2;
 #pragma GCC unroll 8
         for (int k = 0; k < K; ++k) {
-            s[k].y1 = y1[k];
-            s[k].y2 = y2[k];
+            s[k].y1 = r.y1[k];
+            s[k].y2 = r.y2[k];
+            y3[k] = r.y3[k];
             if (k > 0) {
-                s[k].x1 = y2[k - 1];
-                s[k].x2 = y3[k - 1];
+                s[k].x1 = r.y2[k - 1];
+                s[k].x2 = r.y3[k - 1];
             }
         }
     }
@@ -107,7 +212,7 @@ __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQSter
         partialStep(t);
     }
 
-    if (withLevel) {
+    if (ramp) {
         *ramp = level;
     }
 #pragma GCC unroll 8
@@ -116,43 +221,49 @@ __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQSter
     }
 }
 
-// The same code twice: with the 32 vector registers of AVX-512 the whole history of seven
-// stages stays in registers; the baseline build runs anywhere.
+// The same code for each vector unit: the baseline runs anywhere; with AVX2 two stages share a
+// vector; AVX-512 adds the registers to keep every stage's coefficients and history in them.
 template <int K>
-__attribute__((target("avx512f,avx512vl"))) void skewedRunWide(StageState* states, ZYQStereo* buffer,
-                                                                int32_t count, ZYQLevelRamp* ramp) {
-    skewedRun<K>(states, buffer, count, ramp);
+void skewedRunSse2(StageState* states, ZYQStereo* buffer, int32_t count, ZYQLevelRamp* ramp) {
+    skewedRun<K, false>(states, buffer, count, ramp);
 }
 
 template <int K>
-void skewedRunBaseline(StageState* states, ZYQStereo* buffer, int32_t count, ZYQLevelRamp* ramp) {
-    skewedRun<K>(states, buffer, count, ramp);
+__attribute__((target("avx2"))) void skewedRunAvx2(StageState* states, ZYQStereo* buffer,
+                                                   int32_t count, ZYQLevelRamp* ramp) {
+    skewedRun<K, true>(states, buffer, count, ramp);
+}
+
+template <int K>
+__attribute__((target("avx512f,avx512vl"))) void skewedRunAvx512(StageState* states, ZYQStereo* buffer,
+                                                                  int32_t count, ZYQLevelRamp* ramp) {
+    skewedRun<K, true>(states, buffer, count, ramp);
 }
 
 using RunFunction = void (*)(StageState*, ZYQStereo*, int32_t, ZYQLevelRamp*);
 
-const bool gWideRegisters = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
-}();
-
 template <int K>
 RunFunction runFor() {
-    return gWideRegisters ? skewedRunWide<K> : skewedRunBaseline<K>;
+    switch (dspIsa()) {
+    case ZYQDspIsa::kAvx512: return skewedRunAvx512<K>;
+    case ZYQDspIsa::kAvx2: return skewedRunAvx2<K>;
+    case ZYQDspIsa::kSse2: break;
+    }
+    return skewedRunSse2<K>;
 }
+
+// One function per stage count, chosen once.
+struct RunTable {
+    RunFunction byCount[ZYQSectionCascade::kMaxStages + 1];
+};
+
+const RunTable gRuns = {{nullptr, runFor<1>(), runFor<2>(), runFor<3>(), runFor<4>(), runFor<5>(),
+                         runFor<6>(), runFor<7>(), runFor<8>()}};
 
 void runSteady(int32_t stageCount, StageState* states, ZYQStereo* buffer, int32_t count,
                ZYQLevelRamp* ramp) {
-    switch (stageCount) {
-    case 1: runFor<1>()(states, buffer, count, ramp); break;
-    case 2: runFor<2>()(states, buffer, count, ramp); break;
-    case 3: runFor<3>()(states, buffer, count, ramp); break;
-    case 4: runFor<4>()(states, buffer, count, ramp); break;
-    case 5: runFor<5>()(states, buffer, count, ramp); break;
-    case 6: runFor<6>()(states, buffer, count, ramp); break;
-    case 7: runFor<7>()(states, buffer, count, ramp); break;
-    case 8: runFor<8>()(states, buffer, count, ramp); break;
-    default: break;
+    if (stageCount >= 1 && stageCount <= ZYQSectionCascade::kMaxStages) {
+        gRuns.byCount[stageCount](states, buffer, count, ramp);
     }
 }
 

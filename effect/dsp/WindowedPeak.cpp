@@ -1,5 +1,7 @@
 #include "effect/dsp/WindowedPeak.h"
 
+#include "effect/dsp/DspIsa.h"
+
 #include <immintrin.h>
 
 void windowedPeaksBaseline(const double* magnitudes, const double* weights, int32_t windowDoubles,
@@ -63,12 +65,10 @@ __attribute__((target("avx512f"))) void windowedPeaksAvx512(const double* magnit
 }  // namespace
 
 ZYQWindowedPeaksFunction selectWindowedPeaks() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f")) {
-        return windowedPeaksAvx512;
-    }
-    if (__builtin_cpu_supports("avx2")) {
-        return windowedPeaksAvx2;
+    switch (dspIsa()) {
+    case ZYQDspIsa::kAvx512: return windowedPeaksAvx512;
+    case ZYQDspIsa::kAvx2: return windowedPeaksAvx2;
+    case ZYQDspIsa::kSse2: break;
     }
     return windowedPeaksBaseline;
 }
