@@ -29,35 +29,44 @@ struct Pipeline {
     ZYQStereo x1, x2;
 };
 
+// One sample through stage k of the pipeline, given its input and the two inputs before it.
+template <int K>
+__attribute__((always_inline)) inline ZYQStereo pipelineTick(const StageState& c, Pipeline<K>& r, int k,
+                                                             ZYQStereo in, ZYQStereo in1, ZYQStereo in2) {
+    const ZYQStereo flush = stereo(1e-30);
+    ZYQStereo y = ((c.b1 * in1 + c.b0 * in) + c.b2 * in2) - c.a1 * r.y1[k] - c.a2 * r.y2[k];
+    y = (y + flush) - flush;
+    r.y3[k] = r.y2[k];
+    r.y2[k] = r.y1[k];
+    r.y1[k] = y;
+    return y;
+}
+
 // Steady steps with one stage of both channels to a vector: at step t stage k filters sample
 // t - k, taking what stage k - 1 gave one step earlier. Runs steps t to count - 1.
 template <int K>
 __attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeline<K>& r,
                                                      ZYQStereo* buffer, int32_t t, int32_t count,
-                                                     ZYQLevelRamp* level) {
-    const ZYQStereo flush = stereo(1e-30);
+                                                     ZYQLevelRamp& level, bool withLevel) {
+    ZYQLevelRamp ramp = level;  // a local copy stays in registers
     for (; t < count; ++t) {
 #pragma GCC unroll 8
         for (int k = K - 1; k >= 0; --k) {
-            const StageState& c = s[k];
             const ZYQStereo in = k == 0 ? buffer[t] : r.y1[k - 1];
             const ZYQStereo in1 = k == 0 ? r.x1 : r.y2[k - 1];
             const ZYQStereo in2 = k == 0 ? r.x2 : r.y3[k - 1];
-            ZYQStereo y = ((c.b1 * in1 + c.b0 * in) + c.b2 * in2) - c.a1 * r.y1[k] - c.a2 * r.y2[k];
-            y = (y + flush) - flush;
-            r.y3[k] = r.y2[k];
-            r.y2[k] = r.y1[k];
-            r.y1[k] = y;
+            pipelineTick(s[k], r, k, in, in1, in2);
             if (k == 0) {
                 r.x2 = r.x1;
                 r.x1 = in;
             }
         }
         buffer[t - (K - 1)] = r.y1[K - 1];
-        if (level) {
-            level->step();
+        if (withLevel) {
+            ramp.step();
         }
     }
+    level = ramp;
 }
 
 // The helpers below pass four-double vectors by value; they are always inlined into code built
@@ -68,43 +77,68 @@ __attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeli
 // Four doubles: two stages of both channels.
 typedef double Quad __attribute__((vector_size(32)));
 
-// The same steps with two stages to a vector: vector p holds stage p and stage p + H, so that
-// the input of every vector but the first is the output of the vector before it, and only the
-// first one's upper half (stage H, fed by stage H - 1) needs a shuffle. When K is odd the last
-// upper half is an unused stage with zero coefficients. Each lane does the same operations in
-// the same order as above.
+// The same steps with two stages to a vector, for K >= 2: vector p holds stage p and stage
+// p + H, so that the input of every vector but the first is the output of the vector before it,
+// and only the first one's upper half (stage H, fed by stage H - 1) is put together from two.
+// When K is odd the last upper half is an unused stage with zero coefficients. Each lane does
+// the same operations in the same order as the steps above.
+//
+// The upper half runs kLag steps behind (stage k >= H filters sample t - k - kLag at step t): the
+// first vector then waits on a result of the last one from kLag + 1 steps back rather than one,
+// so the chain that runs through all vectors and back spans kLag steps more than it has vectors.
+// Needs at least kLag steps.
 template <int K>
 __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeline<K>& r,
                                                      ZYQStereo* buffer, int32_t t, int32_t count,
-                                                     ZYQLevelRamp* level) {
+                                                     ZYQLevelRamp& level, bool withLevel) {
     constexpr int H = (K + 1) / 2;
+    constexpr int32_t kLag = 2;
     const ZYQStereo zero = stereo(0.0);
     auto join = [](ZYQStereo low, ZYQStereo high) -> Quad {
         return __builtin_shufflevector(low, high, 0, 1, 2, 3);
     };
     auto low = [](const Quad& q) -> ZYQStereo { return __builtin_shufflevector(q, q, 0, 1); };
     auto high = [](const Quad& q) -> ZYQStereo { return __builtin_shufflevector(q, q, 2, 3); };
-    auto upper = [&](const ZYQStereo* values, int p) { return p + H < K ? values[p + H] : zero; };
+    ZYQLevelRamp ramp = level;  // a local copy stays in registers
+
+    // Stage H's two last inputs, before the lower half moves on; then the lower half takes
+    // kLag steps on its own.
+    const ZYQStereo upperX1 = r.y2[H - 1];
+    const ZYQStereo upperX2 = r.y3[H - 1];
+    for (int32_t end = t + kLag; t < end; ++t) {
+#pragma GCC unroll 8
+        for (int k = H - 1; k >= 0; --k) {
+            const ZYQStereo in = k == 0 ? buffer[t] : r.y1[k - 1];
+            pipelineTick(s[k], r, k, in, k == 0 ? r.x1 : r.y2[k - 1], k == 0 ? r.x2 : r.y3[k - 1]);
+            if (k == 0) {
+                r.x2 = r.x1;
+                r.x1 = in;
+            }
+        }
+        if (withLevel) {
+            ramp.step();
+        }
+    }
 
     Quad b0[H], b1[H], b2[H], a1[H], a2[H], y1[H], y2[H], y3[H];
 #pragma GCC unroll 8
     for (int p = 0; p < H; ++p) {
-        const StageState& lower = s[p];
-        const StageState& higher = p + H < K ? s[p + H] : StageState{};
-        b0[p] = join(lower.b0, p + H < K ? higher.b0 : zero);
-        b1[p] = join(lower.b1, p + H < K ? higher.b1 : zero);
-        b2[p] = join(lower.b2, p + H < K ? higher.b2 : zero);
-        a1[p] = join(lower.a1, p + H < K ? higher.a1 : zero);
-        a2[p] = join(lower.a2, p + H < K ? higher.a2 : zero);
-        y1[p] = join(r.y1[p], upper(r.y1, p));
-        y2[p] = join(r.y2[p], upper(r.y2, p));
-        y3[p] = join(r.y3[p], upper(r.y3, p));
+        const bool paired = p + H < K;
+        const StageState& upper = s[paired ? p + H : p];
+        b0[p] = join(s[p].b0, paired ? upper.b0 : zero);
+        b1[p] = join(s[p].b1, paired ? upper.b1 : zero);
+        b2[p] = join(s[p].b2, paired ? upper.b2 : zero);
+        a1[p] = join(s[p].a1, paired ? upper.a1 : zero);
+        a2[p] = join(s[p].a2, paired ? upper.a2 : zero);
+        y1[p] = join(r.y1[p], paired ? r.y1[p + H] : zero);
+        y2[p] = join(r.y2[p], paired ? r.y2[p + H] : zero);
+        y3[p] = join(r.y3[p], paired ? r.y3[p + H] : zero);
     }
-    Quad in1 = join(r.x1, r.y2[H - 1]);
-    Quad in2 = join(r.x2, r.y3[H - 1]);
+    Quad in1 = join(r.x1, upperX1);
+    Quad in2 = join(r.x2, upperX2);
     const Quad flush = {1e-30, 1e-30, 1e-30, 1e-30};
     for (; t < count; ++t) {
-        const Quad in0 = join(buffer[t], low(y1[H - 1]));
+        const Quad in0 = join(buffer[t], low(kLag == 1 ? y2[H - 1] : y3[H - 1]));
 #pragma GCC unroll 8
         for (int p = H - 1; p >= 0; --p) {
             const Quad in = p == 0 ? in0 : y1[p - 1];
@@ -118,9 +152,9 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
         }
         in2 = in1;
         in1 = in0;
-        buffer[t - (K - 1)] = K > H ? high(y1[K - 1 - H]) : low(y1[0]);
-        if (level) {
-            level->step();
+        buffer[t - (K - 1) - kLag] = high(y1[K - 1 - H]);
+        if (withLevel) {
+            ramp.step();
         }
     }
 
@@ -137,6 +171,23 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
     }
     r.x1 = low(in1);
     r.x2 = low(in2);
+
+    // The upper half catches up with its last kLag steps; stage H takes the lower half's
+    // outputs it has not had yet, oldest first.
+    ZYQStereo upperIn1 = high(in1);
+    ZYQStereo upperIn2 = high(in2);
+    for (int32_t step = 0; step < kLag; ++step) {
+        const ZYQStereo fromLower = kLag - step == 2 ? r.y3[H - 1] : r.y2[H - 1];
+#pragma GCC unroll 8
+        for (int k = K - 1; k >= H; --k) {
+            const ZYQStereo in = k == H ? fromLower : r.y1[k - 1];
+            pipelineTick(s[k], r, k, in, k == H ? upperIn1 : r.y2[k - 1], k == H ? upperIn2 : r.y3[k - 1]);
+        }
+        upperIn2 = upperIn1;
+        upperIn1 = fromLower;
+        buffer[count - kLag + step - (K - 1)] = r.y1[K - 1];
+    }
+    level = ramp;
 }
 
 // The stages advance together in steps: at step t stage k filters sample t - k, taking what
@@ -155,7 +206,7 @@ __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQSter
         y3[k] = stereo(0.0);
     }
     ZYQLevelRamp level = ramp ? *ramp : ZYQLevelRamp{};  // a local copy stays in registers
-    ZYQLevelRamp* levelSteps = ramp ? &level : nullptr;
+    const bool withLevel = ramp != nullptr;
     const int32_t steps = count + K - 1;
 
     // Ramp-up and ramp-down steps, where only some stages have a sample.
@@ -170,7 +221,7 @@ __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQSter
                 }
             }
         }
-        if (levelSteps && t < count) {
+        if (withLevel && t < count) {
             level.step();
         }
     };
@@ -189,10 +240,10 @@ __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQSter
         }
         r.x1 = s[0].x1;
         r.x2 = s[0].x2;
-        if constexpr (Quads) {
-            quadSteps<K>(s, r, buffer, t, count, levelSteps);
+        if (Quads && K >= 2 && count - t >= 2) {
+            quadSteps<K>(s, r, buffer, t, count, level, withLevel);
         } else {
-            pairSteps<K>(s, r, buffer, t, count, levelSteps);
+            pairSteps<K>(s, r, buffer, t, count, level, withLevel);
         }
         t = count;
         s[0].x1 = r.x1;
