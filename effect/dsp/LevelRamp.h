@@ -25,8 +25,19 @@ struct ZYQLevelRamp {
     }
 
     void step() {
-        gain = ((target - gain) * 0.00025 + *lastDither) + gain;
         if (tiny) {
+            stepAs<true>();
+        } else {
+            stepAs<false>();
+        }
+    }
+
+    // One step with the flush decided by the caller (Tiny equal to tiny), so that a loop that
+    // knows it has no branch in it.
+    template <bool Tiny>
+    void stepAs() {
+        gain = ((target - gain) * 0.00025 + *lastDither) + gain;
+        if (Tiny) {
             gain += 1e-20;
             gain -= 1e-20;
         }

@@ -29,6 +29,18 @@ struct Pipeline {
     ZYQStereo x1, x2;
 };
 
+// Whether the steps also advance the output level, and with or without its flush.
+enum class LevelSteps { kNone, kPlain, kTiny };
+
+template <LevelSteps L>
+__attribute__((always_inline)) inline void advance(ZYQLevelRamp& ramp) {
+    if constexpr (L == LevelSteps::kPlain) {
+        ramp.stepAs<false>();
+    } else if constexpr (L == LevelSteps::kTiny) {
+        ramp.stepAs<true>();
+    }
+}
+
 // One sample through stage k of the pipeline, given its input and the two inputs before it.
 template <int K>
 __attribute__((always_inline)) inline ZYQStereo pipelineTick(const StageState& c, Pipeline<K>& r, int k,
@@ -44,10 +56,10 @@ __attribute__((always_inline)) inline ZYQStereo pipelineTick(const StageState& c
 
 // Steady steps with one stage of both channels to a vector: at step t stage k filters sample
 // t - k, taking what stage k - 1 gave one step earlier. Runs steps t to count - 1.
-template <int K>
+template <int K, LevelSteps L>
 __attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeline<K>& r,
                                                      ZYQStereo* buffer, int32_t t, int32_t count,
-                                                     ZYQLevelRamp& level, bool withLevel) {
+                                                     ZYQLevelRamp& level) {
     ZYQLevelRamp ramp = level;  // a local copy stays in registers
     for (; t < count; ++t) {
 #pragma GCC unroll 8
@@ -62,9 +74,7 @@ __attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeli
             }
         }
         buffer[t - (K - 1)] = r.y1[K - 1];
-        if (withLevel) {
-            ramp.step();
-        }
+        advance<L>(ramp);
     }
     level = ramp;
 }
@@ -77,6 +87,18 @@ __attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeli
 // Four doubles: two stages of both channels.
 typedef double Quad __attribute__((vector_size(32)));
 
+__attribute__((always_inline)) inline Quad join(ZYQStereo low, ZYQStereo high) {
+    return __builtin_shufflevector(low, high, 0, 1, 2, 3);
+}
+
+__attribute__((always_inline)) inline ZYQStereo low(Quad q) {
+    return __builtin_shufflevector(q, q, 0, 1);
+}
+
+__attribute__((always_inline)) inline ZYQStereo high(Quad q) {
+    return __builtin_shufflevector(q, q, 2, 3);
+}
+
 // The same steps with two stages to a vector, for K >= 2: vector p holds stage p and stage
 // p + H, so that the input of every vector but the first is the output of the vector before it,
 // and only the first one's upper half (stage H, fed by stage H - 1) is put together from two.
@@ -87,18 +109,13 @@ typedef double Quad __attribute__((vector_size(32)));
 // first vector then waits on a result of the last one from kLag + 1 steps back rather than one,
 // so the chain that runs through all vectors and back spans kLag steps more than it has vectors.
 // Needs at least kLag steps.
-template <int K>
+template <int K, LevelSteps L>
 __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeline<K>& r,
                                                      ZYQStereo* buffer, int32_t t, int32_t count,
-                                                     ZYQLevelRamp& level, bool withLevel) {
+                                                     ZYQLevelRamp& level) {
     constexpr int H = (K + 1) / 2;
     constexpr int32_t kLag = 2;
     const ZYQStereo zero = stereo(0.0);
-    auto join = [](ZYQStereo low, ZYQStereo high) -> Quad {
-        return __builtin_shufflevector(low, high, 0, 1, 2, 3);
-    };
-    auto low = [](const Quad& q) -> ZYQStereo { return __builtin_shufflevector(q, q, 0, 1); };
-    auto high = [](const Quad& q) -> ZYQStereo { return __builtin_shufflevector(q, q, 2, 3); };
     ZYQLevelRamp ramp = level;  // a local copy stays in registers
 
     // Stage H's two last inputs, before the lower half moves on; then the lower half takes
@@ -115,9 +132,7 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
                 r.x1 = in;
             }
         }
-        if (withLevel) {
-            ramp.step();
-        }
+        advance<L>(ramp);
     }
 
     Quad b0[H], b1[H], b2[H], a1[H], a2[H], y1[H], y2[H], y3[H];
@@ -153,9 +168,7 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
         in2 = in1;
         in1 = in0;
         buffer[t - (K - 1) - kLag] = high(y1[K - 1 - H]);
-        if (withLevel) {
-            ramp.step();
-        }
+        advance<L>(ramp);
     }
 
 #pragma GCC unroll 8
@@ -188,6 +201,17 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
         buffer[count - kLag + step - (K - 1)] = r.y1[K - 1];
     }
     level = ramp;
+}
+
+template <int K, bool Quads, LevelSteps L>
+__attribute__((always_inline)) inline void steadySteps(const StageState* s, Pipeline<K>& r,
+                                                       ZYQStereo* buffer, int32_t t, int32_t count,
+                                                       ZYQLevelRamp& level) {
+    if (Quads && K >= 2 && count - t >= 2) {
+        quadSteps<K, L>(s, r, buffer, t, count, level);
+    } else {
+        pairSteps<K, L>(s, r, buffer, t, count, level);
+    }
 }
 
 // The stages advance together in steps: at step t stage k filters sample t - k, taking what
@@ -240,10 +264,12 @@ __attribute__((always_inline)) inline void skewedRun(StageState* states, ZYQSter
         }
         r.x1 = s[0].x1;
         r.x2 = s[0].x2;
-        if (Quads && K >= 2 && count - t >= 2) {
-            quadSteps<K>(s, r, buffer, t, count, level, withLevel);
+        if (!withLevel) {
+            steadySteps<K, Quads, LevelSteps::kNone>(s, r, buffer, t, count, level);
+        } else if (level.tiny) {
+            steadySteps<K, Quads, LevelSteps::kTiny>(s, r, buffer, t, count, level);
         } else {
-            pairSteps<K>(s, r, buffer, t, count, level, withLevel);
+            steadySteps<K, Quads, LevelSteps::kPlain>(s, r, buffer, t, count, level);
         }
         t = count;
         s[0].x1 = r.x1;
