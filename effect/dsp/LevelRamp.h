@@ -25,26 +25,24 @@ struct ZYQLevelRamp {
     }
 
     void step() {
-        if (tiny) {
-            stepAs<true>();
-        } else {
-            stepAs<false>();
-        }
+        gain = tiny ? next<true>(gain) : next<false>(gain);
     }
 
-    // One step with the flush decided by the caller (Tiny equal to tiny), so that a loop that
-    // knows it has no branch in it.
+    // The step after `from` with the flush decided by the caller (Tiny equal to tiny), recorded
+    // in the table. The gain field is left alone, so that a loop can keep the gain in a local of
+    // its own and store it once at the end.
     template <bool Tiny>
-    void stepAs() {
-        gain = ((target - gain) * 0.00025 + *lastDither) + gain;
+    double next(double from) {
+        double to = ((target - from) * 0.00025 + *lastDither) + from;
         if (Tiny) {
-            gain += 1e-20;
-            gain -= 1e-20;
+            to += 1e-20;
+            to -= 1e-20;
         }
-        *gains++ = gain;
+        *gains++ = to;
         if (--stepsLeftInPiece == 0) {
             stepsLeftInPiece = stepsPerPiece;
             ++lastDither;
         }
+        return to;
     }
 };

@@ -33,11 +33,11 @@ struct Pipeline {
 enum class LevelSteps { kNone, kPlain, kTiny };
 
 template <LevelSteps L>
-__attribute__((always_inline)) inline void advance(ZYQLevelRamp& ramp) {
+__attribute__((always_inline)) inline void advance(ZYQLevelRamp& ramp, double& gain) {
     if constexpr (L == LevelSteps::kPlain) {
-        ramp.stepAs<false>();
+        gain = ramp.next<false>(gain);
     } else if constexpr (L == LevelSteps::kTiny) {
-        ramp.stepAs<true>();
+        gain = ramp.next<true>(gain);
     }
 }
 
@@ -60,7 +60,8 @@ template <int K, LevelSteps L>
 __attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeline<K>& r,
                                                      ZYQStereo* buffer, int32_t t, int32_t count,
                                                      ZYQLevelRamp& level) {
-    ZYQLevelRamp ramp = level;  // a local copy stays in registers
+    ZYQLevelRamp ramp = level;  // local copies stay in registers
+    double gain = ramp.gain;
     for (; t < count; ++t) {
 #pragma GCC unroll 8
         for (int k = K - 1; k >= 0; --k) {
@@ -74,8 +75,9 @@ __attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeli
             }
         }
         buffer[t - (K - 1)] = r.y1[K - 1];
-        advance<L>(ramp);
+        advance<L>(ramp, gain);
     }
+    ramp.gain = gain;
     level = ramp;
 }
 
@@ -116,7 +118,8 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
     constexpr int H = (K + 1) / 2;
     constexpr int32_t kLag = 2;
     const ZYQStereo zero = stereo(0.0);
-    ZYQLevelRamp ramp = level;  // a local copy stays in registers
+    ZYQLevelRamp ramp = level;  // local copies stay in registers
+    double gain = ramp.gain;
 
     // Stage H's two last inputs, before the lower half moves on; then the lower half takes
     // kLag steps on its own.
@@ -132,7 +135,7 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
                 r.x1 = in;
             }
         }
-        advance<L>(ramp);
+        advance<L>(ramp, gain);
     }
 
     Quad b0[H], b1[H], b2[H], a1[H], a2[H], y1[H], y2[H], y3[H];
@@ -149,30 +152,46 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
         y2[p] = join(r.y2[p], paired ? r.y2[p + H] : zero);
         y3[p] = join(r.y3[p], paired ? r.y3[p + H] : zero);
     }
-    Quad in1 = join(r.x1, upperX1);
-    Quad in2 = join(r.x2, upperX2);
+
+    // Only each vector's newest output is needed at once (its own recursion); the older ones
+    // wait in a small ring in memory, which leaves the registers to the newest outputs and the
+    // level. outputs[t & 3][p] is vector p's output of step t, inputs[t & 3] the first vector's
+    // input of step t.
+    constexpr int32_t kRing = 4;
+    Quad outputs[kRing][H];
+    Quad inputs[kRing];
+#pragma GCC unroll 8
+    for (int p = 0; p < H; ++p) {
+        outputs[(t - 1) & (kRing - 1)][p] = y1[p];
+        outputs[(t - 2) & (kRing - 1)][p] = y2[p];
+        outputs[(t - 3) & (kRing - 1)][p] = y3[p];
+    }
+    inputs[(t - 1) & (kRing - 1)] = join(r.x1, upperX1);
+    inputs[(t - 2) & (kRing - 1)] = join(r.x2, upperX2);
     const Quad flush = {1e-30, 1e-30, 1e-30, 1e-30};
     for (; t < count; ++t) {
-        const Quad in0 = join(buffer[t], low(kLag == 1 ? y2[H - 1] : y3[H - 1]));
+        const Quad* older = outputs[(t - 2) & (kRing - 1)];
+        const Quad* oldest = outputs[(t - 3) & (kRing - 1)];
+        const Quad in0 = join(buffer[t], low(kLag == 1 ? older[H - 1] : oldest[H - 1]));
+        inputs[t & (kRing - 1)] = in0;
 #pragma GCC unroll 8
         for (int p = H - 1; p >= 0; --p) {
             const Quad in = p == 0 ? in0 : y1[p - 1];
-            const Quad i1 = p == 0 ? in1 : y2[p - 1];
-            const Quad i2 = p == 0 ? in2 : y3[p - 1];
-            Quad y = ((b1[p] * i1 + b0[p] * in) + b2[p] * i2) - a1[p] * y1[p] - a2[p] * y2[p];
+            const Quad i1 = p == 0 ? inputs[(t - 1) & (kRing - 1)] : older[p - 1];
+            const Quad i2 = p == 0 ? inputs[(t - 2) & (kRing - 1)] : oldest[p - 1];
+            Quad y = ((b1[p] * i1 + b0[p] * in) + b2[p] * i2) - a1[p] * y1[p] - a2[p] * older[p];
             y = (y + flush) - flush;
-            y3[p] = y2[p];
-            y2[p] = y1[p];
+            outputs[t & (kRing - 1)][p] = y;
             y1[p] = y;
         }
-        in2 = in1;
-        in1 = in0;
         buffer[t - (K - 1) - kLag] = high(y1[K - 1 - H]);
-        advance<L>(ramp);
+        advance<L>(ramp, gain);
     }
 
 #pragma GCC unroll 8
     for (int p = 0; p < H; ++p) {
+        y2[p] = outputs[(t - 2) & (kRing - 1)][p];
+        y3[p] = outputs[(t - 3) & (kRing - 1)][p];
         r.y1[p] = low(y1[p]);
         r.y2[p] = low(y2[p]);
         r.y3[p] = low(y3[p]);
@@ -182,6 +201,8 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
             r.y3[p + H] = high(y3[p]);
         }
     }
+    const Quad in1 = inputs[(t - 1) & (kRing - 1)];
+    const Quad in2 = inputs[(t - 2) & (kRing - 1)];
     r.x1 = low(in1);
     r.x2 = low(in2);
 
@@ -200,6 +221,7 @@ __attribute__((always_inline)) inline void quadSteps(const StageState* s, Pipeli
         upperIn1 = fromLower;
         buffer[count - kLag + step - (K - 1)] = r.y1[K - 1];
     }
+    ramp.gain = gain;
     level = ramp;
 }
 
