@@ -133,10 +133,12 @@ void ZYQLumentaEffect::bypass64(double** in, double** out, int32_t numSamples) {
     bypassBlock(in, out, numSamples);
 }
 
+// Infinite and NaN samples enter as 0: one of them would otherwise stay in the recursive filters
+// and silence the channel for good.
 template <typename Sample>
 void ZYQLumentaEffect::readChunk(Sample* left, Sample* right, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        mInput[i] = stereo(static_cast<double>(left[i]), static_cast<double>(right[i]));
+        mInput[i] = finiteOrZero(stereo(static_cast<double>(left[i]), static_cast<double>(right[i])));
     }
 }
 
@@ -243,9 +245,14 @@ void ZYQLumentaEffect::runFilters(ZYQStereo* samples, int32_t count, ZYQLevelRam
 void ZYQLumentaEffect::finishChunk(int32_t count, bool mono) {
     const int32_t rate = mOversampling != 0 ? 2 : 1;
     const int32_t kept = rate - 1;
+    ZYQStereo nonFinite = stereo(0.0);
     for (int32_t i = 0; i < count; ++i) {
         const int32_t j = rate * i + kept;
         mLevelled[i] = mUpsampled[j] * stereo(mGains[j]);
+        nonFinite = _mm_or_pd(nonFinite, nonFiniteBits(mLevelled[i]));
+    }
+    if (anyNonFinite(nonFinite)) {
+        recoverFromOverflow(count);
     }
     if (mSat != 0) {
         mLookAhead.saturate(mLevelled, mOutput, count);
@@ -253,5 +260,23 @@ void ZYQLumentaEffect::finishChunk(int32_t count, bool mono) {
     } else {
         mLookAhead.delay(mLevelled, mOutput, count);
         mMeter.run(mLevelled, count, mono, mMeterFall);
+    }
+    mMeter.dropNonFinite();
+}
+
+// Finite samples so large that the filters overflowed: the chunk's infinite or NaN samples go on
+// as 0, so the look-ahead rings and the meter never hold one, and every filter history that has
+// become infinite or NaN starts again from silence for the next chunk.
+void ZYQLumentaEffect::recoverFromOverflow(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        mLevelled[i] = finiteOrZero(mLevelled[i]);
+    }
+    for (auto& pair : mSections) {
+        for (ZYQFilterSection& section : pair) {
+            section.clearNonFiniteHistory();
+        }
+    }
+    if (!std::isfinite(mOutputGain)) {
+        mOutputGain = mOutputGainTarget;
     }
 }

@@ -74,6 +74,7 @@ private:
     void addDither(int32_t count);
     void runFilters(ZYQStereo* samples, int32_t count, ZYQLevelRamp* level);
     void finishChunk(int32_t count, bool mono);
+    void recoverFromOverflow(int32_t count);
 
     void prepareStage(Stage stage);
     void updateHighPass();
