@@ -133,12 +133,12 @@ void ZYQLumentaEffect::bypass64(double** in, double** out, int32_t numSamples) {
     bypassBlock(in, out, numSamples);
 }
 
-// Infinite and NaN samples enter as 0: one of them would otherwise stay in the recursive filters
-// and silence the channel for good.
+// Infinite and NaN samples enter as 0 (below, with the dither, or in the bypass): one of them
+// would otherwise stay in the recursive filters and silence the channel for good.
 template <typename Sample>
 void ZYQLumentaEffect::readChunk(Sample* left, Sample* right, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        mInput[i] = finiteOrZero(stereo(static_cast<double>(left[i]), static_cast<double>(right[i])));
+        mInput[i] = stereo(static_cast<double>(left[i]), static_cast<double>(right[i]));
     }
 }
 
@@ -182,6 +182,9 @@ void ZYQLumentaEffect::bypassBlock(Sample** in, Sample** out, int32_t count) {
     for (int32_t start = 0; start < count; start += kChunkSize) {
         const int32_t n = count - start < kChunkSize ? count - start : kChunkSize;
         readChunk(in[0] + start, inRight + start, n);
+        for (int32_t i = 0; i < n; ++i) {
+            mInput[i] = finiteOrZero(mInput[i]);
+        }
         mUpsampler.delay(mInput, mUpsampled, n);
         mLookAhead.delay(mUpsampled, mOutput, n);
         writeChunk(out[0] + start, outRight + start, n);
@@ -221,7 +224,7 @@ void ZYQLumentaEffect::addDither(int32_t count) {
         double d = 0.0;
         for (int32_t i = start; i < end; ++i) {
             d = mDither.next();
-            mInput[i] = mInput[i] + stereo(d);
+            mInput[i] = finiteOrZero(mInput[i]) + stereo(d);
         }
         mLastDither[piece] = d;
     }
