@@ -20,19 +20,39 @@ void windowedPeaksBaseline(const double* magnitudes, const double* weights, int3
 
 namespace {
 
+// Eight windows at a time, one tap at a time: the tap's weights are loaded once for all eight,
+// and each vector holds two neighbouring windows (their magnitudes lie next to each other), so a
+// window costs half a load, multiplication and comparison per tap. Taps of weight zero (the
+// padding before the oldest real tap) are skipped: their products are zero, never the maximum.
 __attribute__((target("avx2"))) void windowedPeaksAvx2(const double* magnitudes, const double* weights,
                                                        int32_t windowDoubles, int32_t samples,
                                                        ZYQStereo* peaks) {
-    for (int32_t s = 0; s < samples; ++s) {
-        const double* m = magnitudes + 2 * s;
-        __m256d a = _mm256_setzero_pd();
-        __m256d b = _mm256_setzero_pd();
-        for (int32_t i = 0; i < windowDoubles; i += 8) {
-            a = _mm256_max_pd(a, _mm256_mul_pd(_mm256_loadu_pd(weights + i), _mm256_loadu_pd(m + i)));
-            b = _mm256_max_pd(b, _mm256_mul_pd(_mm256_loadu_pd(weights + i + 4), _mm256_loadu_pd(m + i + 4)));
+    constexpr int32_t kVectors = 4;
+    constexpr int32_t kBlock = 2 * kVectors;
+    const int32_t taps = windowDoubles / 2;
+    int32_t firstTap = 0;
+    while (firstTap < taps && weights[2 * firstTap] == 0.0 && weights[2 * firstTap + 1] == 0.0) {
+        ++firstTap;
+    }
+    int32_t s = 0;
+    for (; s + kBlock <= samples; s += kBlock) {
+        __m256d peak[kVectors];
+        for (__m256d& p : peak) {
+            p = _mm256_setzero_pd();
         }
-        const __m256d both = _mm256_max_pd(a, b);
-        peaks[s] = _mm_max_pd(_mm256_castpd256_pd128(both), _mm256_extractf128_pd(both, 1));
+        for (int32_t t = firstTap; t < taps; ++t) {
+            const __m256d weight = _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(weights + 2 * t));
+            const double* m = magnitudes + 2 * (s + t);
+            for (int32_t v = 0; v < kVectors; ++v) {
+                peak[v] = _mm256_max_pd(peak[v], _mm256_mul_pd(weight, _mm256_loadu_pd(m + 4 * v)));
+            }
+        }
+        for (int32_t v = 0; v < kVectors; ++v) {
+            _mm256_storeu_pd(reinterpret_cast<double*>(peaks + s + 2 * v), peak[v]);
+        }
+    }
+    if (s < samples) {
+        windowedPeaksBaseline(magnitudes + 2 * s, weights, windowDoubles, samples - s, peaks + s);
     }
 }
 
