@@ -14,17 +14,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-StereoSignal noise(size_t length, double amplitude, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::uniform_real_distribution<double> distribution(-amplitude, amplitude);
-    StereoSignal signal(length);
-    for (size_t i = 0; i < length; ++i) {
-        signal.left[i] = distribution(generator);
-        signal.right[i] = distribution(generator);
-    }
-    return signal;
-}
-
 double output(ZYQLumentaEffect& effect, int32_t id) {
     double value = -1.0;
     EXPECT_TRUE(effect.getOutputParameter(id, &value)) << "output " << id;
