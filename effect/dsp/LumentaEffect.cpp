@@ -247,14 +247,7 @@ void ZYQLumentaEffect::runFilters(ZYQStereo* samples, int32_t count, ZYQLevelRam
 // delayed input is kept, the other dropped), the look-ahead saturator or delay, and the meter.
 void ZYQLumentaEffect::finishChunk(int32_t count, bool mono) {
     const int32_t rate = mOversampling != 0 ? 2 : 1;
-    const int32_t kept = rate - 1;
-    ZYQStereo nonFinite = stereo(0.0);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t j = rate * i + kept;
-        mLevelled[i] = mUpsampled[j] * stereo(mGains[j]);
-        nonFinite = _mm_or_pd(nonFinite, nonFiniteBits(mLevelled[i]));
-    }
-    if (anyNonFinite(nonFinite)) {
+    if (mApplyLevel(mUpsampled, mGains, rate, mLevelled, count)) {
         recoverFromOverflow(count);
     }
     if (mSat != 0) {
