@@ -81,9 +81,8 @@ __attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeli
     level = ramp;
 }
 
-// The helpers below pass four-double vectors by value; they are always inlined into code built
-// for AVX, so the calling convention GCC warns about never applies. (GCC reports it where the
-// templates are instantiated, at the end of the file, so the warning stays off from here on.)
+// The code below passes four-double vectors by value; it is always inlined into functions built
+// for AVX, so the calling convention GCC warns about never applies.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 // Four doubles: two stages of both channels.
@@ -229,11 +228,13 @@ template <int K, bool Quads, LevelSteps L>
 __attribute__((always_inline)) inline void steadySteps(const StageState* s, Pipeline<K>& r,
                                                        ZYQStereo* buffer, int32_t t, int32_t count,
                                                        ZYQLevelRamp& level) {
-    if (Quads && K >= 2 && count - t >= 2) {
-        quadSteps<K, L>(s, r, buffer, t, count, level);
-    } else {
-        pairSteps<K, L>(s, r, buffer, t, count, level);
+    if constexpr (Quads && K >= 2) {
+        if (count - t >= 2) {
+            quadSteps<K, L>(s, r, buffer, t, count, level);
+            return;
+        }
     }
+    pairSteps<K, L>(s, r, buffer, t, count, level);
 }
 
 // The stages advance together in steps: at step t stage k filters sample t - k, taking what
