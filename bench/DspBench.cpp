@@ -1,6 +1,10 @@
-// CPU time of the equaliser DSP per second of stereo audio in blocks of 256 samples.
-// The "x_realtime" counter is how many times faster than real time one core runs it.
+// CPU time of the equaliser DSP per second of stereo audio in blocks of 256 samples, with a
+// factory preset ("Default" or "Vox 1", which runs all seven filter stages), at three rates,
+// saturator off and on. The "x_realtime" counter is how many times faster than real time one
+// core runs it; the label names the vector unit the DSP uses (cap it with ZYQ_DSP_ISA).
 #include "effect/tables/ParameterIds.h"
+#include "effect/tables/ProductTables.h"
+#include "effect/dsp/DspIsa.h"
 #include "effect/dsp/LumentaEffect.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,9 +20,15 @@ namespace {
 constexpr int32_t kBlock = 256;
 
 void processOneSecond(benchmark::State& state) {
-    const double sampleRate = static_cast<double>(state.range(0));
-    const bool sat = state.range(1) != 0;
+    const int32_t preset = static_cast<int32_t>(state.range(0));
+    const double sampleRate = static_cast<double>(state.range(1));
+    const bool sat = state.range(2) != 0;
     auto effect = std::make_unique<ZYQLumentaEffect>();
+    double values[kParamCount];
+    getFactoryPreset(preset, values, nullptr, nullptr);
+    for (int32_t id = 0; id < kParamCount; ++id) {
+        effect->setParameter(id, values[id]);
+    }
     effect->setParameter(kSat, sat ? 1.0 : 0.0);
     effect->setSampleRate(sampleRate);
 
@@ -39,16 +50,27 @@ void processOneSecond(benchmark::State& state) {
         benchmark::DoNotOptimize(outLeft.data());
         benchmark::ClobberMemory();
     }
+    // A rate counter divides by the CPU time: seconds of audio per second of one core.
     state.counters["x_realtime"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(dspIsaName(dspIsa()));
 }
 
 }  // namespace
 
 BENCHMARK(processOneSecond)
-    ->ArgNames({"rate", "sat"})
-    ->ArgsProduct({{44100, 48000, 96000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->ArgNames({"preset", "rate", "sat"})
+    ->ArgsProduct({{0, 1}, {44100, 48000, 96000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::AddCustomContext("dsp_isa", dspIsaName(dspIsa()));
+    benchmark::AddCustomContext("dsp_isa_supported", dspIsaName(supportedDspIsa()));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -14,6 +14,11 @@ function(zyq_test name)
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
+  # Tests that open real X windows share one X server; one at a time, so that no window covers
+  # another while it is being captured.
+  if(ARG_LABEL MATCHES "^(gui|integration)$")
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x11_display)
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}"
     ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/.config")
 endfunction()

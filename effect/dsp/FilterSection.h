@@ -49,6 +49,9 @@ public:
 
     void recalculate();
     void design();
+    // Forgets the filter history when an overflow has left it infinite or NaN; the settings and
+    // any glide stay.
+    void clearNonFiniteHistory();
 
     // Filters count samples in place.
     void process(double* buffer, int32_t count);

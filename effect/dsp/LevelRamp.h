@@ -25,15 +25,24 @@ struct ZYQLevelRamp {
     }
 
     void step() {
-        gain = ((target - gain) * 0.00025 + *lastDither) + gain;
-        if (tiny) {
-            gain += 1e-20;
-            gain -= 1e-20;
+        gain = tiny ? next<true>(gain) : next<false>(gain);
+    }
+
+    // The step after `from` with the flush decided by the caller (Tiny equal to tiny), recorded
+    // in the table. The gain field is left alone, so that a loop can keep the gain in a local of
+    // its own and store it once at the end.
+    template <bool Tiny>
+    double next(double from) {
+        double to = ((target - from) * 0.00025 + *lastDither) + from;
+        if (Tiny) {
+            to += 1e-20;
+            to -= 1e-20;
         }
-        *gains++ = gain;
+        *gains++ = to;
         if (--stepsLeftInPiece == 0) {
             stepsLeftInPiece = stepsPerPiece;
             ++lastDither;
         }
+        return to;
     }
 };

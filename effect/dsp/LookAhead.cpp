@@ -77,12 +77,26 @@ void ZYQLookAhead::windowedPeaks(int32_t first, int32_t count, ZYQStereo* peaks)
     mPeaksFunction(reinterpret_cast<const double*>(oldest), mStereoWeights, 2 * mPaddedLength, count, peaks);
 }
 
+// A run is stored whole and then read back delay() slots earlier; a run is far shorter than
+// the ring, so no slot it reads is overwritten before it is read.
 void ZYQLookAhead::delay(const ZYQStereo* in, ZYQStereo* out, int32_t count) {
-    const int32_t centre = delay();
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t w = mWriteIndex;
-        mSamples[w] = in[i];
-        out[i] = mSamples[(w - centre) & kRingMask];
-        mWriteIndex = (w + 1) & kRingMask;
+    for (int32_t start = 0; start < count; start += kMaxRun) {
+        const int32_t n = count - start < kMaxRun ? count - start : kMaxRun;
+        const int32_t first = mWriteIndex;
+        storeRun(in + start, first, n);
+        loadRun((first - delay()) & kRingMask, out + start, n);
+        mWriteIndex = (first + n) & kRingMask;
     }
+}
+
+void ZYQLookAhead::storeRun(const ZYQStereo* in, int32_t slot, int32_t count) {
+    const int32_t beforeWrap = kRingSize - slot < count ? kRingSize - slot : count;
+    std::memcpy(static_cast<void*>(mSamples + slot), in, beforeWrap * sizeof(ZYQStereo));
+    std::memcpy(static_cast<void*>(mSamples), in + beforeWrap, (count - beforeWrap) * sizeof(ZYQStereo));
+}
+
+void ZYQLookAhead::loadRun(int32_t slot, ZYQStereo* out, int32_t count) const {
+    const int32_t beforeWrap = kRingSize - slot < count ? kRingSize - slot : count;
+    std::memcpy(static_cast<void*>(out), mSamples + slot, beforeWrap * sizeof(ZYQStereo));
+    std::memcpy(static_cast<void*>(out + beforeWrap), mSamples, (count - beforeWrap) * sizeof(ZYQStereo));
 }

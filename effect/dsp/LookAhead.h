@@ -48,6 +48,9 @@ private:
     static constexpr int32_t kMaxRun = 128;
 
     void saturateRun(const ZYQStereo* in, ZYQStereo* out, int32_t count);
+    // Copies between a run and the sample ring from a slot on, wrapping at the ring's end.
+    void storeRun(const ZYQStereo* in, int32_t slot, int32_t count);
+    void loadRun(int32_t slot, ZYQStereo* out, int32_t count) const;
     // Windowed peaks of the samples in slots first to first + count - 1 (no wrap between).
     void windowedPeaks(int32_t first, int32_t count, ZYQStereo* peaks) const;
 

@@ -133,6 +133,8 @@ void ZYQLumentaEffect::bypass64(double** in, double** out, int32_t numSamples) {
     bypassBlock(in, out, numSamples);
 }
 
+// Infinite and NaN samples enter as 0 (below, with the dither, or in the bypass): one of them
+// would otherwise stay in the recursive filters and silence the channel for good.
 template <typename Sample>
 void ZYQLumentaEffect::readChunk(Sample* left, Sample* right, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
@@ -180,6 +182,9 @@ void ZYQLumentaEffect::bypassBlock(Sample** in, Sample** out, int32_t count) {
     for (int32_t start = 0; start < count; start += kChunkSize) {
         const int32_t n = count - start < kChunkSize ? count - start : kChunkSize;
         readChunk(in[0] + start, inRight + start, n);
+        for (int32_t i = 0; i < n; ++i) {
+            mInput[i] = finiteOrZero(mInput[i]);
+        }
         mUpsampler.delay(mInput, mUpsampled, n);
         mLookAhead.delay(mUpsampled, mOutput, n);
         writeChunk(out[0] + start, outRight + start, n);
@@ -219,7 +224,7 @@ void ZYQLumentaEffect::addDither(int32_t count) {
         double d = 0.0;
         for (int32_t i = start; i < end; ++i) {
             d = mDither.next();
-            mInput[i] = mInput[i] + stereo(d);
+            mInput[i] = finiteOrZero(mInput[i]) + stereo(d);
         }
         mLastDither[piece] = d;
     }
@@ -242,10 +247,8 @@ void ZYQLumentaEffect::runFilters(ZYQStereo* samples, int32_t count, ZYQLevelRam
 // delayed input is kept, the other dropped), the look-ahead saturator or delay, and the meter.
 void ZYQLumentaEffect::finishChunk(int32_t count, bool mono) {
     const int32_t rate = mOversampling != 0 ? 2 : 1;
-    const int32_t kept = rate - 1;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t j = rate * i + kept;
-        mLevelled[i] = mUpsampled[j] * stereo(mGains[j]);
+    if (mApplyLevel(mUpsampled, mGains, rate, mLevelled, count)) {
+        recoverFromOverflow(count);
     }
     if (mSat != 0) {
         mLookAhead.saturate(mLevelled, mOutput, count);
@@ -253,5 +256,23 @@ void ZYQLumentaEffect::finishChunk(int32_t count, bool mono) {
     } else {
         mLookAhead.delay(mLevelled, mOutput, count);
         mMeter.run(mLevelled, count, mono, mMeterFall);
+    }
+    mMeter.dropNonFinite();
+}
+
+// Finite samples so large that the filters overflowed: the chunk's infinite or NaN samples go on
+// as 0, so the look-ahead rings and the meter never hold one, and every filter history that has
+// become infinite or NaN starts again from silence for the next chunk.
+void ZYQLumentaEffect::recoverFromOverflow(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        mLevelled[i] = finiteOrZero(mLevelled[i]);
+    }
+    for (auto& pair : mSections) {
+        for (ZYQFilterSection& section : pair) {
+            section.clearNonFiniteHistory();
+        }
+    }
+    if (!std::isfinite(mOutputGain)) {
+        mOutputGain = mOutputGainTarget;
     }
 }

@@ -7,6 +7,7 @@
 #include "effect/dsp/FilterSection.h"
 #include "effect/dsp/LevelRamp.h"
 #include "effect/dsp/LookAhead.h"
+#include "effect/dsp/OutputLevel.h"
 #include "effect/dsp/PeakMeter.h"
 #include "effect/dsp/Stereo.h"
 #include "effect/dsp/Upsampler.h"
@@ -74,6 +75,7 @@ private:
     void addDither(int32_t count);
     void runFilters(ZYQStereo* samples, int32_t count, ZYQLevelRamp* level);
     void finishChunk(int32_t count, bool mono);
+    void recoverFromOverflow(int32_t count);
 
     void prepareStage(Stage stage);
     void updateHighPass();
@@ -108,6 +110,7 @@ private:
     int32_t mHighHiQ = 1;
     double mHighGain = 0.0;
 
+    ZYQApplyLevelFunction mApplyLevel = selectApplyLevel();
     ZYQFilterSection mSections[kStageCount][2];
     ZYQUpsampler mUpsampler;
     ZYQLookAhead mLookAhead;

@@ -22,3 +22,12 @@ double ZYQPeakMeter::read() {
     mHold = kFloor;
     return value;
 }
+
+void ZYQPeakMeter::dropNonFinite() {
+    if (!std::isfinite(mPeak)) {
+        mPeak = kOver;
+    }
+    if (!std::isfinite(mHold)) {
+        mHold = kOver;
+    }
+}

@@ -9,6 +9,8 @@
 class ZYQPeakMeter {
 public:
     static constexpr float kFloor = 1e-5f;
+    // Reads as 1.0, the top of the scale (+6 dBFS).
+    static constexpr float kOver = 2.0f;
     // A falling peak below 0.01 drops to nothing. 0.01f is the largest float below 0.01, so
     // comparing with it in single precision gives the same answer as comparing in double.
     static constexpr float kSilentFloat = 0.01f;
@@ -41,6 +43,9 @@ public:
 
     // Half the held peak, clamped to 0..1; the hold starts again from the floor.
     double read();
+    // A sample too large for a float makes the peak infinite; it becomes an over at the top of
+    // the scale instead, from where it falls as usual.
+    void dropNonFinite();
 
     float peak() const { return mPeak; }
     float hold() const { return mHold; }

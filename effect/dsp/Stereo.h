@@ -25,3 +25,17 @@ inline double rightOf(ZYQStereo value) {
 inline ZYQStereo absolute(ZYQStereo value) {
     return _mm_andnot_pd(_mm_set1_pd(-0.0), value);
 }
+
+// The value where it is finite, 0 where it is infinite or NaN (x - x is 0 only for finite x).
+inline ZYQStereo finiteOrZero(ZYQStereo value) {
+    return _mm_and_pd(value, _mm_cmpeq_pd(value - value, _mm_setzero_pd()));
+}
+
+// Gathers, by OR, bits that stay zero while every value seen is finite.
+inline ZYQStereo nonFiniteBits(ZYQStereo value) {
+    return value - value;
+}
+
+inline bool anyNonFinite(ZYQStereo bits) {
+    return _mm_movemask_pd(_mm_cmpneq_pd(bits, _mm_setzero_pd())) != 0;
+}

@@ -1,5 +1,7 @@
 #include "effect/dsp/Upsampler.h"
 
+#include "effect/dsp/DspIsa.h"
+
 #include <immintrin.h>
 
 #include <cmath>
@@ -47,9 +49,43 @@ __attribute__((target("avx512f"))) void evenSamplesAvx512(const ZYQStereo* x, co
     }
 }
 
+// The same with two stereo samples to a vector and eight of them summed side by side in
+// registers; every lane does the same operations in the same order as above.
+__attribute__((target("avx2"))) void evenSamplesAvx2(const ZYQStereo* x, const double* kernel,
+                                                     ZYQStereo* sums, int32_t n) {
+    constexpr int32_t kVectors = 4;
+    constexpr int32_t kBlock = 2 * kVectors;
+    const int32_t wide = n / kBlock * kBlock;
+    for (int32_t i = 0; i < wide; i += kBlock) {
+        __m256d sum[kVectors];
+        for (__m256d& s : sum) {
+            s = _mm256_setzero_pd();
+        }
+        for (int32_t j = 0; j < ZYQUpsampler::kDelay; ++j) {
+            const __m256d tap = _mm256_set1_pd(kernel[2 * j]);
+            const double* older = reinterpret_cast<const double*>(x - kHistorySpan + j + i);
+            const double* newer = reinterpret_cast<const double*>(x - 1 - j + i);
+            for (int32_t v = 0; v < kVectors; ++v) {
+                const __m256d pair = _mm256_add_pd(_mm256_loadu_pd(older + 4 * v), _mm256_loadu_pd(newer + 4 * v));
+                sum[v] = _mm256_add_pd(sum[v], _mm256_mul_pd(tap, pair));
+            }
+        }
+        for (int32_t v = 0; v < kVectors; ++v) {
+            _mm256_storeu_pd(reinterpret_cast<double*>(sums + i + 2 * v), sum[v]);
+        }
+    }
+    if (wide < n) {
+        evenSamplesBaseline(x + wide, kernel, sums + wide, n - wide);
+    }
+}
+
 ZYQUpsampler::EvenSamplesFunction selectEvenSamples() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") ? evenSamplesAvx512 : evenSamplesBaseline;
+    switch (dspIsa()) {
+    case ZYQDspIsa::kAvx512: return evenSamplesAvx512;
+    case ZYQDspIsa::kAvx2: return evenSamplesAvx2;
+    case ZYQDspIsa::kSse2: break;
+    }
+    return evenSamplesBaseline;
 }
 
 }  // namespace

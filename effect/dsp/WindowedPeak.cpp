@@ -1,5 +1,7 @@
 #include "effect/dsp/WindowedPeak.h"
 
+#include "effect/dsp/DspIsa.h"
+
 #include <immintrin.h>
 
 void windowedPeaksBaseline(const double* magnitudes, const double* weights, int32_t windowDoubles,
@@ -18,19 +20,89 @@ void windowedPeaksBaseline(const double* magnitudes, const double* weights, int3
 
 namespace {
 
+// Largest of the taps first to last - 1, for eight windows starting at s: the taps' weights are
+// loaded once for all eight, and each vector holds two neighbouring windows (their magnitudes
+// lie next to each other), so a window costs half a load, multiplication and comparison per tap.
+__attribute__((target("avx2"), always_inline)) inline void eightWindowsAvx2(
+    const double* magnitudes, const double* weights, int32_t s, int32_t first, int32_t last,
+    __m256d* peak) {
+    for (int32_t t = first; t < last; ++t) {
+        const __m256d weight = _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(weights + 2 * t));
+        const double* m = magnitudes + 2 * (s + t);
+        for (int32_t v = 0; v < 4; ++v) {
+            peak[v] = _mm256_max_pd(peak[v], _mm256_mul_pd(weight, _mm256_loadu_pd(m + 4 * v)));
+        }
+    }
+}
+
+// Largest magnitude of the stereo samples first to last - 1, per channel, in both halves.
+__attribute__((target("avx2"), always_inline)) inline __m256d largestAvx2(const double* magnitudes,
+                                                                          int32_t first, int32_t last) {
+    __m256d largest = _mm256_setzero_pd();
+    int32_t i = first;
+    for (; i + 2 <= last; i += 2) {
+        largest = _mm256_max_pd(largest, _mm256_loadu_pd(magnitudes + 2 * i));
+    }
+    if (i < last) {
+        largest = _mm256_max_pd(largest, _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(magnitudes + 2 * i)));
+    }
+    return _mm256_max_pd(largest, _mm256_permute2f128_pd(largest, largest, 1));
+}
+
+// Eight windows at a time. The inner taps (weight 0.6 and more, around the centre) are always
+// taken; the outer ones only when they could matter: every outer product is at most the largest
+// outer weight times the largest magnitude under any outer tap of the eight windows (rounding
+// keeps that order), so when that bound is no larger than every inner peak, the outer taps
+// cannot change a maximum and are left out. Taps of weight zero (the padding before the oldest
+// real tap) are never taken: their products are zero, never the maximum.
 __attribute__((target("avx2"))) void windowedPeaksAvx2(const double* magnitudes, const double* weights,
                                                        int32_t windowDoubles, int32_t samples,
                                                        ZYQStereo* peaks) {
-    for (int32_t s = 0; s < samples; ++s) {
-        const double* m = magnitudes + 2 * s;
-        __m256d a = _mm256_setzero_pd();
-        __m256d b = _mm256_setzero_pd();
-        for (int32_t i = 0; i < windowDoubles; i += 8) {
-            a = _mm256_max_pd(a, _mm256_mul_pd(_mm256_loadu_pd(weights + i), _mm256_loadu_pd(m + i)));
-            b = _mm256_max_pd(b, _mm256_mul_pd(_mm256_loadu_pd(weights + i + 4), _mm256_loadu_pd(m + i + 4)));
+    constexpr int32_t kBlock = 8;
+    constexpr double kInnerWeight = 0.6;
+    const int32_t taps = windowDoubles / 2;
+    auto weightOf = [weights](int32_t t) { return weights[2 * t] > weights[2 * t + 1] ? weights[2 * t] : weights[2 * t + 1]; };
+    int32_t firstTap = 0;
+    while (firstTap < taps && weightOf(firstTap) == 0.0) {
+        ++firstTap;
+    }
+    int32_t innerFirst = firstTap;
+    while (innerFirst < taps && weightOf(innerFirst) < kInnerWeight) {
+        ++innerFirst;
+    }
+    int32_t innerLast = innerFirst;
+    while (innerLast < taps && weightOf(innerLast) >= kInnerWeight) {
+        ++innerLast;
+    }
+    __m128d outerWeight = _mm_setzero_pd();
+    for (int32_t t = firstTap; t < taps; ++t) {
+        if (t < innerFirst || t >= innerLast) {
+            outerWeight = _mm_max_pd(outerWeight, _mm_loadu_pd(weights + 2 * t));
         }
-        const __m256d both = _mm256_max_pd(a, b);
-        peaks[s] = _mm_max_pd(_mm256_castpd256_pd128(both), _mm256_extractf128_pd(both, 1));
+    }
+    const __m256d outerWeights = _mm256_broadcast_pd(&outerWeight);
+
+    int32_t s = 0;
+    for (; s + kBlock <= samples; s += kBlock) {
+        __m256d peak[4];
+        for (__m256d& p : peak) {
+            p = _mm256_setzero_pd();
+        }
+        eightWindowsAvx2(magnitudes, weights, s, innerFirst, innerLast, peak);
+        const __m256d outer = _mm256_max_pd(largestAvx2(magnitudes, s + firstTap, s + kBlock - 1 + innerFirst),
+                                            largestAvx2(magnitudes, s + innerLast, s + kBlock - 1 + taps));
+        const __m256d bound = _mm256_mul_pd(outerWeights, outer);
+        const __m256d smallest = _mm256_min_pd(_mm256_min_pd(peak[0], peak[1]), _mm256_min_pd(peak[2], peak[3]));
+        if (_mm256_movemask_pd(_mm256_cmp_pd(bound, smallest, _CMP_GT_OQ)) != 0) {
+            eightWindowsAvx2(magnitudes, weights, s, firstTap, innerFirst, peak);
+            eightWindowsAvx2(magnitudes, weights, s, innerLast, taps, peak);
+        }
+        for (int32_t v = 0; v < 4; ++v) {
+            _mm256_storeu_pd(reinterpret_cast<double*>(peaks + s + 2 * v), peak[v]);
+        }
+    }
+    if (s < samples) {
+        windowedPeaksBaseline(magnitudes + 2 * s, weights, windowDoubles, samples - s, peaks + s);
     }
 }
 
@@ -63,12 +135,10 @@ __attribute__((target("avx512f"))) void windowedPeaksAvx512(const double* magnit
 }  // namespace
 
 ZYQWindowedPeaksFunction selectWindowedPeaks() {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f")) {
-        return windowedPeaksAvx512;
-    }
-    if (__builtin_cpu_supports("avx2")) {
-        return windowedPeaksAvx2;
+    switch (dspIsa()) {
+    case ZYQDspIsa::kAvx512: return windowedPeaksAvx512;
+    case ZYQDspIsa::kAvx2: return windowedPeaksAvx2;
+    case ZYQDspIsa::kSse2: break;
     }
     return windowedPeaksBaseline;
 }

@@ -14,17 +14,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-StereoSignal noise(size_t length, double amplitude, unsigned seed) {
-    std::mt19937 generator(seed);
-    std::uniform_real_distribution<double> distribution(-amplitude, amplitude);
-    StereoSignal signal(length);
-    for (size_t i = 0; i < length; ++i) {
-        signal.left[i] = distribution(generator);
-        signal.right[i] = distribution(generator);
-    }
-    return signal;
-}
-
 double output(ZYQLumentaEffect& effect, int32_t id) {
     double value = -1.0;
     EXPECT_TRUE(effect.getOutputParameter(id, &value)) << "output " << id;
@@ -374,13 +363,33 @@ TEST(LumentaBlockTest, MonoWritesTheFirstOutputOnly) {
     EXPECT_EQ(untouched[0], 9.0);
 }
 
+// A block without its first input or output is skipped: nothing is written and the effect
+// carries on as if the block had never come.
 TEST(LumentaBlockTest, MissingChannelPointersAreIgnored) {
+    const StereoSignal in = noise(512, 0.5, 11);
+    auto reference = makeEffect(48000);
+    const StereoSignal expected = run64(*reference, in);
+
     auto effect = makeEffect(48000);
+    std::vector<double> left(in.left), right(in.right), outLeft(64, 7.0), outRight(64, 7.0);
     double* none[kMaxChannels] = {};
-    effect->process64(none, none, 64);
-    effect->bypass64(none, none, 64);
-    effect->process64(nullptr, nullptr, 64);
-    SUCCEED();
+    double* noFirstInput[kMaxChannels] = {nullptr, right.data()};
+    double* outputs[kMaxChannels] = {outLeft.data(), outRight.data()};
+    double* inputs[kMaxChannels] = {left.data(), right.data()};
+    double* noFirstOutput[kMaxChannels] = {nullptr, outRight.data()};
+    effect->process64(none, outputs, 64);
+    effect->process64(noFirstInput, outputs, 64);
+    effect->bypass64(none, outputs, 64);
+    effect->process64(inputs, none, 64);
+    effect->process64(inputs, noFirstOutput, 64);
+    effect->bypass64(inputs, noFirstOutput, 64);
+    effect->process64(nullptr, outputs, 64);
+    effect->process64(inputs, nullptr, 64);
+    EXPECT_EQ(outLeft, std::vector<double>(64, 7.0));
+    EXPECT_EQ(outRight, std::vector<double>(64, 7.0));
+    const StereoSignal out = run64(*effect, in);
+    EXPECT_EQ(out.left, expected.left);
+    EXPECT_EQ(out.right, expected.right);
 }
 
 TEST(LumentaBlockTest, LongSilenceLeavesNoSubnormalNumbers) {

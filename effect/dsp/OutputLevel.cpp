@@ -1,0 +1,63 @@
+#include "effect/dsp/OutputLevel.h"
+
+#include "effect/dsp/DspIsa.h"
+
+#include <immintrin.h>
+
+namespace {
+
+bool applyLevelBaseline(const ZYQStereo* in, const double* gains, int32_t rate, ZYQStereo* out,
+                        int32_t count) {
+    const int32_t kept = rate - 1;
+    ZYQStereo nonFinite = stereo(0.0);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t j = rate * i + kept;
+        out[i] = in[j] * stereo(gains[j]);
+        nonFinite = _mm_or_pd(nonFinite, nonFiniteBits(out[i]));
+    }
+    return anyNonFinite(nonFinite);
+}
+
+// Two stereo samples to a vector, each lane multiplied by its own sample's gain.
+__attribute__((target("avx2"))) bool applyLevelAvx2(const ZYQStereo* in, const double* gains,
+                                                    int32_t rate, ZYQStereo* out, int32_t count) {
+    const double* samples = reinterpret_cast<const double*>(in);
+    double* results = reinterpret_cast<double*>(out);
+    __m256d nonFinite = _mm256_setzero_pd();
+    int32_t i = 0;
+    if (rate == 2) {
+        for (; i + 2 <= count; i += 2) {
+            // Inputs 2i to 2i + 3; the second and fourth are kept, with gains 2i + 1 and 2i + 3.
+            const __m256d first = _mm256_loadu_pd(samples + 4 * i);
+            const __m256d second = _mm256_loadu_pd(samples + 4 * i + 4);
+            const __m256d kept = _mm256_permute2f128_pd(first, second, 0x31);
+            const __m256d gain = _mm256_permute_pd(_mm256_loadu_pd(gains + 2 * i), 0xF);
+            const __m256d y = _mm256_mul_pd(kept, gain);
+            _mm256_storeu_pd(results + 2 * i, y);
+            nonFinite = _mm256_or_pd(nonFinite, _mm256_sub_pd(y, y));
+        }
+    } else {
+        for (; i + 2 <= count; i += 2) {
+            const __m256d gain = _mm256_permute4x64_pd(_mm256_castpd128_pd256(_mm_loadu_pd(gains + i)), 0x50);
+            const __m256d y = _mm256_mul_pd(_mm256_loadu_pd(samples + 2 * i), gain);
+            _mm256_storeu_pd(results + 2 * i, y);
+            nonFinite = _mm256_or_pd(nonFinite, _mm256_sub_pd(y, y));
+        }
+    }
+    bool found = _mm256_movemask_pd(_mm256_cmp_pd(nonFinite, _mm256_setzero_pd(), _CMP_NEQ_UQ)) != 0;
+    if (i < count) {
+        found |= applyLevelBaseline(in + rate * i, gains + rate * i, rate, out + i, count - i);
+    }
+    return found;
+}
+
+}  // namespace
+
+ZYQApplyLevelFunction selectApplyLevel() {
+    switch (dspIsa()) {
+    case ZYQDspIsa::kAvx512:
+    case ZYQDspIsa::kAvx2: return applyLevelAvx2;
+    case ZYQDspIsa::kSse2: break;
+    }
+    return applyLevelBaseline;
+}
