@@ -1,0 +1,153 @@
+// "Check now" in an open editor against the HTTPS test server of tests/update: the check finds
+// the newer version the server lists, the overlay shows the news, and the next session's
+// configuration button carries the new-version badge.
+#include "EditorFixture.h"
+#include "HttpsTestServer.h"
+
+#include "controller/BaseParametersController.h"
+#include "gui/engine/ZYQMasterGraphicalEngine.h"
+#include "gui/engine/ZYQViewContainer.h"
+#include "platform/MemoryPreferencesStore.h"
+#include "platform/Platform.h"
+#include "presets/Preferences.h"
+#include "presetbar/PresetBarConfigMenu.h"
+#include "presetbar/PresetBarConfigMenuButton.h"
+#include "presetbar/PresetBarNewsMenu.h"
+#include "presetbar/PresetBarTags.h"
+#include "presetbar/ZYQConfigMenuKickButton.h"
+#include "presetbar/ZYQPresetBar.h"
+#include "update/CurlHttpsClient.h"
+#include "update/UpdateChecker.h"
+#include "update/UpdatePreferences.h"
+#include "update/WallClock.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+update_test::TestServer* gServer = nullptr;
+
+class FakeParameters : public ZYQBaseParametersController {
+public:
+    void setParamNormalized(int32_t, double) override {}
+    int32_t getState(uint8_t**) override { return 0; }
+    bool setState(const uint8_t*, int32_t) override { return false; }
+    bool receiveProcessorData(const void*, int32_t) override { return false; }
+    void idle() override {}
+};
+
+// The bar with the part of the dispatcher and the idle tick that concern the configuration
+// overlay: its tags reach the menu, and each tick completes a check and updates the badge.
+class OverlayBar : public ZYQPresetBar {
+public:
+    using ZYQPresetBar::ZYQPresetBar;
+    void onControlEvent(int32_t tag, double value) override {
+        if (configMenu && (tag == kTagHintsSwitch || tag == kTagConfigGroup || tag == kTagAutomaticCheck ||
+                           tag == kTagCheckNow))
+            configMenu->onControlEvent(tag, value);
+    }
+    void onIdle() override {
+        if (configOpen && configMenu)
+            configMenu->finishUpdateCheck();
+        if (views.configButton)
+            views.configButton->updateBadge();
+    }
+    void openConfigMenu() {
+        engine()->addView(views.configContainer);
+        configOpen = true;
+        configMenu->onOverlayOpened();
+    }
+};
+
+OverlayBar* gLastBar = nullptr;
+
+ZYQsonics::IZYQPresetBar* makeOverlayBar(ZYQsonics::ZYQPresetBarEditor* editor) {
+    gLastBar = new OverlayBar(editor);
+    return gLastBar;
+}
+
+class CheckNowNetwork : public ZYQsonics::test::EditorFixture {
+protected:
+    static void SetUpTestSuite() {
+        gServer = new update_test::TestServer;
+        ASSERT_TRUE(gServer->start()) << "the test server did not start";
+    }
+    static void TearDownTestSuite() {
+        gServer->stop();
+        delete gServer;
+        gServer = nullptr;
+    }
+    void SetUp() override {
+        gNewsSeen = false;
+        ZYQsonics::setPresetBarMaker(&makeOverlayBar);
+        EditorFixture::SetUp();
+        editor->setParametersController(&parameters);
+    }
+    void TearDown() override {
+        EditorFixture::TearDown();
+        ZYQsonics::setPresetBarMaker(nullptr);
+    }
+    // Ticks the editor until `done` holds or ten seconds pass.
+    template <typename Condition>
+    bool tickUntil(Condition done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            editor->idle();
+            std::this_thread::sleep_for(5ms);
+        }
+        return done();
+    }
+
+    ZYQsonics::MemoryPreferencesProvider preferences;
+    ZYQsonics::ScopedPreferences scopedPreferences{&preferences};
+    ZYQCurlHttpsClient client{gServer->certificate()};
+    FakeParameters parameters;
+};
+
+TEST_F(CheckNowNetwork, FindsTheUpdateAndShowsItsNews) {
+    // The last check an hour ago: opening the editor starts no automatic check.
+    ASSERT_TRUE(setPreferenceNumber(kProductPreferencesDomain, kUpdateTimestampKey,
+                                    systemWallClock().secondsSince1970() - 3600.));
+    parameters.updateChecker =
+        new ZYQUpdateChecker(client, systemWallClock(), gServer->url("/updates/zyq_updates.json"));
+    ASSERT_TRUE(openHeadless());
+    OverlayBar* bar = gLastBar;
+    ASSERT_NE(bar, nullptr);
+    bar->openConfigMenu();
+    PresetBarConfigMenu* menu = bar->configMenu;
+    EXPECT_FALSE(menu->hasNewsGroup());
+    editor->idle();
+    EXPECT_EQ(bar->views.configButton->getBadge(), kConfigBadgeNone);
+
+    // "Check now": the button part of the fourth row, in the overlay below the 52-point strip.
+    const ZYQRect& row = menu->getRowRect(kConfigRowCheck);
+    platform()->click({row.right - 50., 52. + row.top + 10.}, VSTGUI::kLButton);
+    EXPECT_EQ(menu->getCheckState(), kCheckRunning);
+    ASSERT_TRUE(tickUntil([&] { return menu->getCheckState() == kCheckFinished; }));
+
+    EXPECT_STREQ(menu->getCheckButton()->getButtonText(), "Update found");
+    EXPECT_TRUE(parameters.updateStatus.updateAvailable);
+    EXPECT_EQ(menu->getGroup(), kConfigGroupProductNews);
+    ASSERT_TRUE(bar->newsShown);
+    EXPECT_STREQ(bar->newsMenu->getHeadline(), "New version 1.9.7 available");
+    EXPECT_STREQ(bar->newsMenu->getDownloadLink(),
+                 "https://zyqsonics.example/ZYQ_Lumenta/OSX/ZYQ_Lumenta_1.9.7_macOS.dmg");
+    EXPECT_TRUE(bar->views.newsContainer->isAttached());
+    EXPECT_EQ(bar->views.configButton->getBadge(), kConfigBadgeNone) << "the news has been seen";
+
+    // A later session, which has not seen the news yet, shows the badge from the cached result.
+    editor->close();
+    gNewsSeen = false;
+    parameters.updateStatusEvaluated = false;
+    ASSERT_TRUE(openHeadless());
+    editor->idle();
+    EXPECT_EQ(gLastBar->views.configButton->getBadge(), kConfigBadgeNewVersion);
+    EXPECT_STREQ(gLastBar->views.configButton->getTooltipText(),
+                 "Click to open configuration menu.\nNew version available.");
+}
+
+}  // namespace
