@@ -36,16 +36,7 @@ void ZYQConfigMenuKickButton::draw(ZYQDrawContext* context) {
 int32_t ZYQConfigMenuKickButton::onMouseDown(const ZYQPoint& where, const int32_t& buttons) {
     if (!(buttons & kZYQLeftButton))
         return kZYQMouseHandledNoMoreEvents;
-    pressed = 1;
-    highlightCountdown = kPressHighlightTicks;
-    redrawPeer();
-    if (containsClosed(buttonRect, where)) {
-        setValue(1.);
-        valueChanged();
-    }
-    pressed = 0;
-    setValue(0.);
-    redrawPeer();
+    kick(containsClosed(buttonRect, where));
     return kZYQMouseHandledNoMoreEvents;
 }
 

@@ -64,13 +64,6 @@ int32_t ZYQNewsMenuLinkButton::onMouseDown(const ZYQPoint&, const int32_t& butto
         return kZYQMouseNotHandled;
     if (!(buttons & kZYQLeftButton))
         return kZYQMouseHandledNoMoreEvents;
-    pressed = 1;
-    highlightCountdown = kPressHighlightTicks;
-    redrawPeer();
-    setValue(1.);
-    valueChanged();
-    pressed = 0;
-    setValue(0.);
-    redrawPeer();
+    kick(true);
     return kZYQMouseHandledNoMoreEvents;
 }

@@ -2,6 +2,7 @@
 // the newer version the server lists, the overlay shows the news, and the next session's
 // configuration button carries the new-version badge.
 #include "EditorFixture.h"
+#include "FakeParameters.h"
 #include "HttpsTestServer.h"
 
 #include "controller/BaseParametersController.h"
@@ -27,18 +28,10 @@
 
 namespace {
 
+using config_test::FakeParameters;
 using namespace std::chrono_literals;
 
 update_test::TestServer* gServer = nullptr;
-
-class FakeParameters : public ZYQBaseParametersController {
-public:
-    void setParamNormalized(int32_t, double) override {}
-    int32_t getState(uint8_t**) override { return 0; }
-    bool setState(const uint8_t*, int32_t) override { return false; }
-    bool receiveProcessorData(const void*, int32_t) override { return false; }
-    void idle() override {}
-};
 
 // The bar with the part of the dispatcher and the idle tick that concern the configuration
 // overlay: its tags reach the menu, and each tick completes a check and updates the badge.

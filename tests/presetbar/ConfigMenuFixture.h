@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BarDrawRecorder.h"
+#include "FakeParameters.h"
 
 #include "controller/BaseParametersController.h"
 #include "gui/engine/ZYQViewContainer.h"
@@ -27,15 +28,6 @@
 #include <vector>
 
 namespace config_test {
-
-class FakeParameters : public ZYQBaseParametersController {
-public:
-    void setParamNormalized(int32_t, double) override {}
-    int32_t getState(uint8_t**) override { return 0; }
-    bool setState(const uint8_t*, int32_t) override { return false; }
-    bool receiveProcessorData(const void*, int32_t) override { return false; }
-    void idle() override {}
-};
 
 // Answers every request with `body`, or fails.
 class MemoryHttpsClient : public ZYQHttpsClient {
