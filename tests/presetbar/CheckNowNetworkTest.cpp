@@ -1,7 +1,7 @@
 // "Check now" in an open editor against the HTTPS test server of tests/update: the check finds
 // the newer version the server lists, the overlay shows the news, and the next session's
 // configuration button carries the new-version badge.
-#include "EditorFixture.h"
+#include "BarEditorFixture.h"
 #include "FakeParameters.h"
 #include "HttpsTestServer.h"
 
@@ -15,6 +15,7 @@
 #include "presetbar/PresetBarConfigMenuButton.h"
 #include "presetbar/PresetBarNewsMenu.h"
 #include "presetbar/PresetBarTags.h"
+#include "presetbar/ZYQConfigMenuGroupSwitch.h"
 #include "presetbar/ZYQConfigMenuKickButton.h"
 #include "presetbar/ZYQPresetBar.h"
 #include "update/CurlHttpsClient.h"
@@ -32,6 +33,16 @@ using config_test::FakeParameters;
 using namespace std::chrono_literals;
 
 update_test::TestServer* gServer = nullptr;
+
+testing::Environment* const fonts = testing::AddGlobalTestEnvironment(new bar_test::BarFonts);
+
+// Red, green, blue of a pixel of the drawn editor.
+uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF;
+}
 
 // The bar with the part of the dispatcher and the idle tick that concern the configuration
 // overlay: its tags reach the menu, and each tick completes a check and updates the badge.
@@ -131,6 +142,18 @@ TEST_F(CheckNowNetwork, FindsTheUpdateAndShowsItsNews) {
                  "https://zyqsonics.example/ZYQ_Lumenta/OSX/ZYQ_Lumenta_1.9.7_macOS.dmg");
     EXPECT_TRUE(bar->views.newsContainer->isAttached());
     EXPECT_EQ(bar->views.configButton->getBadge(), kConfigBadgeNone) << "the news has been seen";
+
+    // Drawn: the selected "Product news" tab with its underline, and the "Download" button.
+    cairo_surface_t* picture = platform()->render();
+    ASSERT_NE(picture, nullptr);
+    const ZYQRect& tab = menu->getGroupSwitch()->getSegmentRect(kConfigGroupProductNews);
+    EXPECT_EQ(pixelAt(picture, static_cast<int>(tab.left) + 10, 52 + static_cast<int>(tab.top) + 4), 0x65656Bu);
+    EXPECT_EQ(pixelAt(picture, static_cast<int>(tab.left) + 10, 52 + static_cast<int>(tab.bottom) - 2), 0x32588Du);
+    const ZYQRect& download = bar->newsMenu->getLinkRect(kNewsLinkDownload);
+    const ZYQRect& news = menu->getNewsRect();
+    EXPECT_EQ(pixelAt(picture, static_cast<int>(news.left + download.left) + 5,
+                      static_cast<int>(news.top + download.top) + 4),
+              0x2C2C2Fu);
 
     // A later session, which has not seen the news yet, shows the badge from the cached result.
     editor->close();
