@@ -9,7 +9,6 @@
 #include "gui/engine/ZYQTextCopy.h"
 #include "gui/engine/ZYQViewContainer.h"
 #include "platform/Platform.h"
-#include "presets/Preferences.h"
 #include "presetbar/ConfigMenuColors.h"
 #include "presetbar/ConfigMenuTexts.h"
 #include "presetbar/PresetBarTags.h"
@@ -17,7 +16,6 @@
 #include "presetbar/ZYQNewsMenuLinkButton.h"
 #include "presetbar/ZYQPresetBar.h"
 #include "update/LinkChecks.h"
-#include "update/ResultCache.h"
 #include "update/UpdatePreferences.h"
 #include "update/UpdateProduct.h"
 
