@@ -89,3 +89,16 @@ void PresetBarBasicControl::pressAndNotify() {
     valueChanged();
     redrawPeer();
 }
+
+void PresetBarBasicControl::kick(bool report) {
+    pressed = 1;
+    highlightCountdown = kPressHighlightTicks;
+    redrawPeer();
+    if (report) {
+        setValue(1.);
+        valueChanged();
+    }
+    pressed = 0;
+    setValue(0.);
+    redrawPeer();
+}

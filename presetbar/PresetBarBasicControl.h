@@ -52,6 +52,8 @@ protected:
     void toggleValue();
     // Pressed mark, countdown, redraw, notify, redraw: what a click on most bar controls does.
     void pressAndNotify();
+    // A push that reports 1.0 when `report` and returns to 0.0 at once, released and redrawn.
+    void kick(bool report);
 
     uint8_t enabled = 1;
     uint8_t pressed = 0;

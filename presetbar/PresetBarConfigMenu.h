@@ -7,6 +7,13 @@
 
 #include <cstdint>
 
+class ZYQBaseControl;
+class ZYQBaseParametersController;
+class ZYQConfigMenu2waySwitch;
+class ZYQConfigMenuExitButton;
+class ZYQConfigMenuGroupSwitch;
+class ZYQConfigMenuKickButton;
+class ZYQConfigPluginInfoText;
 class ZYQPresetBar;
 class ZYQViewContainer;
 
@@ -15,6 +22,23 @@ enum : ZYQConfigMenuGroup {
     kConfigGroupGlobalSettings = 0,
     kConfigGroupPluginInformation = 1,
     kConfigGroupProductNews = 2,
+};
+
+// The rows of "Global settings", top to bottom.
+enum : int32_t {
+    kConfigRowManual = 0,
+    kConfigRowHints = 1,
+    kConfigRowVersion = 2,
+    kConfigRowCheck = 3,
+    kConfigRowAutomaticCheck = 4,
+    kConfigRowCount = 5,
+};
+
+// Where "Check now" stands.
+enum : int32_t {
+    kCheckIdle = 0,
+    kCheckRunning = 1,
+    kCheckFinished = 2,
 };
 
 class PresetBarConfigMenu {
@@ -53,9 +77,52 @@ public:
     // The overlay below the tab strip, where the news panel goes (frame coordinates).
     const ZYQRect& getNewsRect() const { return newsRect; }
 
+    const ZYQRect& getOverlayRect() const { return overlayRect; }
+    const ZYQRect& getTabStripRect() const { return tabStripRect; }
+    const ZYQRect& getRowRect(int32_t row) const { return rowRects[row]; }
+    double getRowSpacing() const { return rowSpacing; }
+    ZYQConfigMenuGroup getGroup() const { return group; }
+    int32_t getCheckState() const { return checkState; }
+    ZYQConfigMenuGroupSwitch* getGroupSwitch() const { return groupSwitch; }
+    ZYQConfigMenu2waySwitch* getHintsSwitch() const { return hintsRow; }
+    ZYQConfigMenu2waySwitch* getAutomaticCheckSwitch() const { return automaticCheckRow; }
+    ZYQConfigMenuKickButton* getCheckButton() const { return checkRow; }
+
 private:
-    ZYQPresetBar* bar;
-    double rowSpacing;
-    ZYQConfigMenuGroup group;
+    // The parameters controller of the bar's editor, or null.
+    ZYQBaseParametersController* parametersController() const;
+    void selectGroup(ZYQConfigMenuGroup selected);
+    void startUpdateCheck();
+    // "updts" now, to tell after the check whether it read a manifest.
+    void noteCheckStamp();
+    bool checkStampChanged() const;
+    // Shows the group on the switch and sizes the overlay container for it.
+    void showGroupOnSwitch(ZYQConfigMenuGroup shown);
+    void moveRow(ZYQBaseControl* row, int32_t index);
+    // 0 while "updoff" is stored, else 1.
+    static double automaticCheckValue();
+
+    ZYQRect overlayRect;
+    ZYQRect tabStripRect;
+    ZYQRect groupSwitchRect;
+    ZYQRect exitRect;
+    ZYQRect rowRects[kConfigRowCount];
     ZYQRect newsRect;
+    double rowSpacing;
+    // Owned by the container once added.
+    ZYQConfigMenuGroupSwitch* groupSwitch = nullptr;
+    ZYQConfigMenuExitButton* exitButton = nullptr;
+    ZYQConfigMenuKickButton* manualRow = nullptr;
+    ZYQConfigMenu2waySwitch* hintsRow = nullptr;
+    ZYQConfigPluginInfoText* versionRow = nullptr;
+    ZYQConfigMenu2waySwitch* automaticCheckRow = nullptr;
+    ZYQConfigMenuKickButton* checkRow = nullptr;
+    int32_t checkState = kCheckIdle;
+    ZYQViewContainer* container = nullptr;
+    ZYQPresetBar* bar;
+    ZYQConfigMenuGroup group;
+    // Set while the group switch itself has sent a rear-panel message.
+    uint8_t groupSwitchFlag = 0;
+    bool checkStampFound = false;
+    double checkStamp = 0.;
 };

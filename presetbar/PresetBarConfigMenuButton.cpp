@@ -1,8 +1,13 @@
 #include "presetbar/PresetBarConfigMenuButton.h"
 
+#include "controller/BaseParametersController.h"
+#include "gui/engine/ZYQMasterGraphicalEngine.h"
 #include "gui/engine/ZYQMouseState.h"
+#include "presetbar/ConfigMenuTexts.h"
 #include "presetbar/PresetBarColors.h"
 #include "presetbar/PresetBarDrawing.h"
+#include "presetbar/PresetBarNewsMenu.h"
+#include "presetbar/PresetBarTexts.h"
 
 #include <initializer_list>
 
@@ -59,4 +64,37 @@ int32_t PresetBarConfigMenuButton::onMouseDown(const ZYQPoint&, const int32_t& b
     return kZYQMouseHandledNoMoreEvents;
 }
 
-void PresetBarConfigMenuButton::updateBadge() { tickHighlight(); }
+void PresetBarConfigMenuButton::updateBadge() {
+    tickHighlight();
+    ZYQMasterGraphicalEngine* engine = getEngine();
+    ZYQBaseParametersController* parameters = engine ? engine->getParametersController() : nullptr;
+    bool notify = false;
+    bool updateAvailable = false;
+    if (parameters) {
+        if (!parameters->updateStatusEvaluated)
+            parameters->refreshUpdateStatus(false);
+        notify = parameters->updateStatus.notify;
+        updateAvailable = parameters->updateStatus.updateAvailable;
+    }
+    ZYQConfigBadge shown = kConfigBadgeNone;
+    if (notify && !gNewsSeen)
+        shown = updateAvailable ? kConfigBadgeNewVersion : kConfigBadgeInformation;
+    if (shown != badge) {
+        badge = shown;
+        redrawPeer();
+    }
+    updateTooltip(notify, updateAvailable);
+}
+
+void PresetBarConfigMenuButton::updateTooltip(bool notify, bool updateAvailable) {
+    if (notify) {
+        const int32_t kind = updateAvailable ? 1 : 2;
+        if (kind != tooltipKind) {
+            tooltipKind = kind;
+            setTooltip(kind == 1 ? kConfigTooltipNewVersion : kConfigTooltipInformation);
+        }
+    } else if (tooltipKind != 0) {
+        tooltipKind = 0;
+        setTooltip(kConfigTooltip);
+    }
+}

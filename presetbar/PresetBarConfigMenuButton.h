@@ -26,6 +26,12 @@ public:
     void setBadge(ZYQConfigBadge newBadge) { badge = newBadge; }
     ZYQConfigBadge getBadge() const { return badge; }
 
+    int32_t getTooltipKind() const { return tooltipKind; }
+
 private:
+    void updateTooltip(bool notify, bool updateAvailable);
+
     ZYQConfigBadge badge = kConfigBadgeNone;
+    // Which tooltip shows: 0 plain, 1 new version, 2 information.
+    int32_t tooltipKind = 0;
 };

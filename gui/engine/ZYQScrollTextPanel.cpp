@@ -49,6 +49,11 @@ void ZYQScrollTextPanel::clearEntries() {
         peer->clearLines();
 }
 
+void ZYQScrollTextPanel::scrollTo(double y) {
+    if (ZYQEngineScrollTextPanel* peer = panelPeer())
+        peer->scrollTo(y);
+}
+
 ZYQEngineScrollTextPanel* ZYQScrollTextPanel::panelPeer() const {
     return dynamic_cast<ZYQEngineScrollTextPanel*>(engineView);
 }

@@ -40,6 +40,8 @@ public:
     void layoutText(const char* text, ZYQFont* font, const ZYQColor& color, int32_t alignment, double spaceBefore);
     // Releases every entry and empties the peer, which then shows the (empty) text from its start.
     void clearEntries();
+    // Scrolls the peer's text to y points from its top.
+    void scrollTo(double y);
 
     const std::vector<ZYQScrollTextEntry>& getEntries() const { return entries; }
     double getLineSpacing() const { return lineSpacing; }
