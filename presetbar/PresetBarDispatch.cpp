@@ -1,0 +1,329 @@
+// The bar's single entry for user actions: every value change of every control of the editor
+// arrives here with its tag, before the product panel sees it.
+#include "presetbar/ZYQPresetBar.h"
+
+#include "controller/BaseParametersController.h"
+#include "effect/tables/ParameterIds.h"
+#include "gui/editor/ZYQZoom.h"
+#include "gui/engine/ZYQMasterGraphicalEngine.h"
+#include "presetbar/PresetBarConfigMenu.h"
+#include "presetbar/PresetBarConfigMenuButton.h"
+#include "presetbar/PresetBarLabelOnOffButton.h"
+#include "presetbar/PresetBarNameControl.h"
+#include "presetbar/PresetBarNewsMenu.h"
+#include "presetbar/PresetBarPresetMenu.h"
+#include "presetbar/PresetBarScaleMenu.h"
+#include "presetbar/PresetBarScaleMenuButton.h"
+#include "presetbar/PresetBarTags.h"
+#include "presets/PresetLibrary.h"
+#include "presets/PresetManager.h"
+
+#include <cstring>
+#include <initializer_list>
+
+bool gNewsAutoShown = false;
+
+namespace {
+
+bool isFavoriteSlotTag(int32_t tag) { return tag >= kTagFavoriteSlot0 && tag <= kTagLastFavoriteSlot; }
+
+// A value reported as exactly one half is a Shift-click.
+constexpr double kShiftClickValue = 0.5;
+
+}  // namespace
+
+void ZYQPresetBar::onControlEvent(int32_t tag, double value) {
+    ZYQPresetManager* manager = presetManager();
+    switch (tag) {
+        case kTagPresetName:
+            closeZoomMenu();
+            if (configOpen)
+                toggleConfigMenu();
+            finishRename();
+            break;
+        case kTagNudge:
+            closeZoomMenu();
+            if (manager) {
+                if (static_cast<float>(value) > 0.5f)
+                    manager->nextPreset();
+                else
+                    manager->previousPreset();
+            }
+            refreshPresetViews();
+            break;
+        case kTagSave:
+            closeZoomMenu();
+            savePresetToFile();
+            editor->releaseFocus();
+            break;
+        case kTagCopy:
+            closeZoomMenu();
+            if (manager)
+                manager->copyToClipboard();
+            break;
+        case kTagPaste:
+            closeZoomMenu();
+            if (manager)
+                manager->pasteFromClipboard();
+            updatePresetNameLabel();
+            break;
+        case kTagManualOpen:
+            editor->releaseFocus();
+            if (browser && configMenu && manager)
+                openOperationManual();
+            editor->releaseFocus();
+            break;
+        case kTagHintsSwitch:
+        case kTagConfigGroup:
+        case kTagAutomaticCheck:
+        case kTagCheckNow:
+            if (configMenu)
+                configMenu->onControlEvent(tag, value);
+            break;
+        case kTagZoom:
+            applyZoomEvent();
+            break;
+        case kTagConfigMenu:
+            editor->releaseFocus();
+            closeZoomMenu();
+            if (browserOpen)
+                togglePresetBrowser();
+            toggleConfigMenu();
+            if (configOpen && !gNewsAutoShown && configMenu && configMenu->hasNewsGroup()) {
+                gNewsAutoShown = true;
+                configMenu->showNewsGroup();
+            }
+            break;
+        case kTagBrowserGroup:
+        case kTagBrowserCategory:
+        case kTagBrowserPresets:
+        case kTagBrowserReserved1:
+        case kTagBrowserReserved2:
+        case kTagBrowserReserved3:
+        case kTagDesignerLogo:
+            if (browser)
+                browser->onControlEvent(tag, value);
+            break;
+        case kTagBrowserFooter:
+            editor->releaseFocus();
+            break;
+        case kTagUndoRedo:
+            closeZoomMenu();
+            if (manager) {
+                if (static_cast<float>(value) > 0.5f)
+                    manager->redo();
+                else
+                    manager->undo();
+            }
+            updateABIndicator();
+            refreshPresetViews();
+            break;
+        case kTagSetupSwitch:
+            closeZoomMenu();
+            if (manager)
+                manager->selectSetup(value < 0.5);
+            updateABIndicator();
+            refreshPresetViews();
+            break;
+        case kTagSetupCopy:
+            closeZoomMenu();
+            if (manager)
+                manager->copySetup(manager->isSetupAActive());
+            break;
+        case kTagCloseOverlays:
+            if (browserOpen)
+                onControlEvent(kTagPresetName, 1.);
+            if (configOpen)
+                onControlEvent(kTagConfigMenu, 1.);
+            break;
+        case kTagUserDefaultSlot:
+            closeZoomMenu();
+            onFavoriteSlot(kFavoriteUserDefault, value);
+            break;
+        case kTagAssign:
+            closeZoomMenu();
+            break;
+        case kTagNewsText:
+            if (!configOpen) {
+                editor->releaseFocus();
+                closeZoomMenu();
+                if (browserOpen)
+                    togglePresetBrowser();
+                toggleConfigMenu();
+            }
+            if (configMenu)
+                configMenu->showNewsGroup();
+            break;
+        case kTagNewsDownload:
+        case kTagNewsSite:
+        case kTagNewsHistory:
+        case kTagNewsCheckItOut:
+            if (newsMenu)
+                newsMenu->openLink(tag);
+            break;
+        default:
+            if (isFavoriteSlotTag(tag)) {
+                closeZoomMenu();
+                onFavoriteSlot(tag - kTagFavoriteSlot0, value);
+            }
+            break;
+    }
+    // Any action but the Assign button's own ends Assign mode, a knob turn included.
+    if (tag != kTagAssign && views.assignButton) {
+        views.assignButton->setValue(0.);
+        views.assignButton->setDirty(true);
+    }
+    if (tag == kTagUserDefaultSlot || tag == kTagAssign || isFavoriteSlotTag(tag))
+        refreshSlotTexts();
+}
+
+// In Assign mode a click stores the current preset in the slot and a Shift-click clears it;
+// otherwise the click recalls the slot.
+void ZYQPresetBar::onFavoriteSlot(int32_t slot, double value) {
+    ZYQPresetManager* manager = presetManager();
+    if (!views.assignButton || !manager)
+        return;
+    const bool assignMode = static_cast<int32_t>(views.assignButton->getValue()) != 0;
+    if (assignMode) {
+        if (value == kShiftClickValue)
+            manager->clearFavorite(slot);
+        else
+            manager->storeFavorite(slot);
+    } else if (slot == kFavoriteUserDefault) {
+        manager->loadNewInstanceDefault();
+    } else {
+        manager->recallFavorite(slot);
+    }
+}
+
+// A finished rename renames the preset; a rename box that was emptied or left unchanged (Escape
+// puts the old text back) only ends the edit. Otherwise the click opens or closes the browser,
+// once however many name controls there are.
+void ZYQPresetBar::finishRename() {
+    ZYQPresetManager* manager = presetManager();
+    bool renameFinished = false;
+    auto* attached = dynamic_cast<PresetBarNameControl*>(views.attachedNameControl);
+    for (PresetBarNameControl* control : {views.nameControl, attached}) {
+        if (!control)
+            continue;
+        const char* name = nullptr;
+        if (!control->takeEditedName(&name))
+            continue;
+        renameFinished = true;
+        if (name && manager && std::strcmp(name, manager->liveRecord().name) != 0)
+            renameCurrentPreset(name);
+    }
+    if (renameFinished)
+        return;
+    editor->releaseFocus();
+    togglePresetBrowser();
+}
+
+void ZYQPresetBar::refreshPresetViews() {
+    updatePresetNameLabel();
+    if (browser)
+        browser->refreshFromModel();
+}
+
+void ZYQPresetBar::closeZoomMenu() {
+    if (views.zoomButton)
+        views.zoomButton->closeZoomMenu();
+}
+
+// Tag 81 comes from the percentage button (its flag says whether it carries a factor), from the
+// zoom menu through that button, or from the corner grip while its overlay is shown.
+void ZYQPresetBar::applyZoomEvent() {
+    if (!views.zoomButton)
+        return;
+    PresetBarScaleMenuButton* source = nullptr;
+    if (views.zoomButton->zoomFactorSet)
+        source = views.zoomButton;
+    else if (views.cornerGrip && cornerOverlayShown)
+        source = views.cornerGrip;
+    if (!source)
+        return;
+    closeZoomMenu();
+    const double factor = ZYQsonics::clampZoom(source->zoomFactor);
+    source->zoomFactor = factor;
+    editor->setZoom(factor);
+    if (ZYQPresetManager* manager = presetManager())
+        manager->setGuiScale(editor->requestedZoom);
+    updateZoomLabels();
+}
+
+void ZYQPresetBar::updateZoomLabels() {
+    if (!presetManager())
+        return;
+    for (PresetBarScaleMenuButton* control : {views.zoomButton, static_cast<PresetBarScaleMenuButton*>(views.cornerGrip)}) {
+        if (!control)
+            continue;
+        control->zoomFactor = editor->requestedZoom;
+        control->setZoomLabel(editor->requestedZoom);
+        control->zoomFactorSet = false;
+        control->setDirty(true);
+    }
+}
+
+void ZYQPresetBar::togglePresetBrowser() {
+    ZYQMasterGraphicalEngine* shell = engine();
+    if (!shell || !views.barContainer || !views.browserContainer)
+        return;
+    if (!browserOpen) {
+        shell->editParameter(kGuiMessageBrowserOpen, 1.);
+        shell->addView(views.browserContainer);
+        browserOpen = true;
+        shell->holdResize(true);
+        if (browser)
+            browser->refreshFromModel();
+    } else {
+        shell->removeView(views.browserContainer);
+        browserOpen = false;
+        shell->holdResize(false);
+    }
+    auto* attached = dynamic_cast<PresetBarNameControl*>(views.attachedNameControl);
+    for (PresetBarNameControl* control : {views.nameControl, attached}) {
+        if (!control)
+            continue;
+        control->setValue(browserOpen ? 1. : 0.);
+        control->setDirty(true);
+    }
+    if (!browserOpen)
+        shell->editParameter(kGuiMessageBrowserClosed, 1.);
+}
+
+void ZYQPresetBar::toggleConfigMenu() {
+    ZYQMasterGraphicalEngine* shell = engine();
+    if (!shell || !views.barContainer || !views.configContainer)
+        return;
+    if (!configOpen) {
+        shell->editParameter(kGuiMessageConfigOpen, 1.);
+        shell->addView(views.configContainer);
+        configOpen = true;
+        shell->holdResize(true);
+        if (configMenu) {
+            refreshUpdateStatus();
+            configMenu->onOverlayOpened();
+        }
+    } else {
+        shell->removeView(views.configContainer);
+        configOpen = false;
+        shell->holdResize(false);
+    }
+    if (views.configButton) {
+        views.configButton->setValue(configOpen ? 1. : 0.);
+        views.configButton->setDirty(true);
+    }
+    if (!configOpen) {
+        shell->editParameter(kGuiMessageRearPanelClose, 1.);
+        shell->editParameter(kGuiMessageConfigClosed, 1.);
+        refreshUpdateStatus();
+    }
+}
+
+// The cached update result evaluated again; the editor redraws when what it shows changed.
+void ZYQPresetBar::refreshUpdateStatus() {
+    ZYQMasterGraphicalEngine* shell = engine();
+    ZYQBaseParametersController* parameters = shell ? shell->getParametersController() : nullptr;
+    if (parameters && parameters->refreshUpdateStatus(false))
+        shell->invalidate();
+}
