@@ -35,14 +35,17 @@ ZYQVSTGUIEditorWrapperV4_PresetBar::ZYQVSTGUIEditorWrapperV4_PresetBar(Vst::Edit
 bool PLUGIN_API ZYQVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const PlatformType& platformType)
 {
     ZYQVSTGUIEditorWrapperV2::open(parent, platformType);
-    if (frame)
+    if (frame) {
+        alertSink = std::make_unique<EditorAlertSink>(frame);
         buildPresetBar(productWidth(), productHeight());
+    }
     return productEditor != nullptr;
 }
 
 void PLUGIN_API ZYQVSTGUIEditorWrapperV4_PresetBar::close()
 {
     closing = true;
+    alertSink.reset();
     ZYQVSTGUIEditorWrapperV2::close();
     presetManager = nullptr;
     forgetBarControls();
