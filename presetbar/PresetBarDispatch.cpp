@@ -200,7 +200,6 @@ void ZYQPresetBar::onFavoriteSlot(int32_t slot, double value) {
 // puts the old text back) only ends the edit. Otherwise the click opens or closes the browser,
 // once however many name controls there are.
 void ZYQPresetBar::finishRename() {
-    ZYQPresetManager* manager = presetManager();
     bool renameFinished = false;
     auto* attached = dynamic_cast<PresetBarNameControl*>(views.attachedNameControl);
     for (PresetBarNameControl* control : {views.nameControl, attached}) {
@@ -210,7 +209,7 @@ void ZYQPresetBar::finishRename() {
         if (!control->takeEditedName(&name))
             continue;
         renameFinished = true;
-        if (name && manager && std::strcmp(name, manager->liveRecord().name) != 0)
+        if (name && std::strcmp(name, control->getDisplayName()) != 0)
             renameCurrentPreset(name);
     }
     if (renameFinished)

@@ -7,6 +7,7 @@
 
 #include "vstgui/CNewFileSelector.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,17 +36,35 @@ public:
     std::vector<VSTGUI::FileDialogRequest> requests;
 };
 
+// Calls the hook before recording each value the editor sets on the controller (the GUI
+// messages among them), so that a test can see the editor's state at that moment.
+class HookedController : public ZYQsonics::test::RecordingController {
+public:
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID tag,
+                                                     Steinberg::Vst::ParamValue value) override {
+        if (onSet)
+            onSet(static_cast<int32_t>(tag));
+        return RecordingController::setParamNormalized(tag, value);
+    }
+    std::function<void(int32_t)> onSet;
+};
+
 class BarActionFixture : public BarEditorFixture {
 protected:
     void SetUp() override {
+        savedGuiScale = gGuiScalePercent;
+        gGuiScalePercent = 100;
         ZYQsonics::setPresetBarMaker(&makeActingBar);
-        EditorFixture::SetUp();
+        hooked = new HookedController();
+        controller = hooked;
+        editor = new ZYQsonics::test::TestEditor(controller);
         dialog = std::make_shared<ScriptedDialog>();
         VSTGUI::CNewFileSelector::setRunner(dialog);
     }
     void TearDown() override {
         BarEditorFixture::TearDown();
         VSTGUI::CNewFileSelector::setRunner(nullptr);
+        gGuiScalePercent = savedGuiScale;
     }
     // A preset manager, then the editor opened with the bar built over it.
     void openWithManager() {
@@ -62,6 +81,9 @@ protected:
     }
 
     ZYQPresetBar* acting = nullptr;
+    HookedController* hooked = nullptr;
+    // Zoom changes write the process-wide GUI scale that every new preset manager starts from.
+    int32_t savedGuiScale = 100;
     std::shared_ptr<ScriptedDialog> dialog;
 };
 
