@@ -2,7 +2,6 @@
 
 #include "gui/editor/ZYQZoom.h"
 #include "gui/engine/ZYQMasterGraphicalEngine.h"
-#include "gui/engine/ZYQPalettes.h"
 #include "presetbar/PresetBarMainScreen.h"
 #include "presetbar/PresetBarScaleMenuButton.h"
 #include "presetbar/ZYQPresetBar.h"
@@ -25,11 +24,7 @@ constexpr size_t kSeparatedItems[] = {8, 10};
 void PresetBarScaleModalOptionMenu::draw(ZYQDrawContext* context) {
     if (!context)
         return;
-    context->setLineWidth(2.);
-    context->setFrameColor(kMenuFrameColor);
-    context->setFillColor(kMenuBackgroundColor);
-    context->drawRect(viewRect, kZYQDrawFilledAndStroked);
-    drawItems(context);
+    ZYQModalOptionMenu::draw(context);
     context->setLineWidth(1.);
     context->setFrameColor(kSeparatorColor);
     for (size_t index : kSeparatedItems) {

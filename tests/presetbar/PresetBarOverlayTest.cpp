@@ -7,6 +7,7 @@
 #include "presetbar/PresetBarTags.h"
 #include "vstgui/VstKeyCode.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,19 @@ TEST_F(BarOverlays, MessagesFrameTheOverlaysComingAndGoing) {
     EXPECT_EQ(acting->views.configButton->getValue(), 0.);
     const std::vector<std::string> expected = {"110", "111", "112", "115", "113", "110", "111", "112", "115", "113"};
     EXPECT_EQ(messages, expected);
+}
+
+// A product panel's own name field beside the bar's: one click opens the browser once.
+TEST_F(BarOverlays, TheBrowserTogglesOncePerEventWithTwoNameFields) {
+    openWithManager();
+    auto attached = std::make_unique<PresetBarNameControl>(ZYQRect{0., 0., 200., 20.}, kTagPresetName);
+    editor->attachPresetNameControl(nullptr, attached.get());
+    acting->onControlEvent(kTagPresetName, 1.);
+    EXPECT_TRUE(acting->browserOpen);
+    EXPECT_EQ(attached->getValue(), 1.);
+    acting->onControlEvent(kTagPresetName, 0.);
+    EXPECT_FALSE(acting->browserOpen);
+    editor->close();
 }
 
 TEST_F(BarOverlays, CloseOverlaysAndRearPanelMessages) {
