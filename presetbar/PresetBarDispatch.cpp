@@ -2,18 +2,12 @@
 // arrives here with its tag, before the product panel sees it.
 #include "presetbar/ZYQPresetBar.h"
 
-#include "controller/BaseParametersController.h"
 #include "effect/tables/ParameterIds.h"
-#include "gui/editor/ZYQZoom.h"
-#include "gui/engine/ZYQMasterGraphicalEngine.h"
 #include "presetbar/PresetBarConfigMenu.h"
-#include "presetbar/PresetBarConfigMenuButton.h"
 #include "presetbar/PresetBarLabelOnOffButton.h"
 #include "presetbar/PresetBarNameControl.h"
 #include "presetbar/PresetBarNewsMenu.h"
 #include "presetbar/PresetBarPresetMenu.h"
-#include "presetbar/PresetBarScaleMenu.h"
-#include "presetbar/PresetBarScaleMenuButton.h"
 #include "presetbar/PresetBarTags.h"
 #include "presets/PresetLibrary.h"
 #include "presets/PresetManager.h"
@@ -222,107 +216,4 @@ void ZYQPresetBar::refreshPresetViews() {
     updatePresetNameLabel();
     if (browser)
         browser->refreshFromModel();
-}
-
-void ZYQPresetBar::closeZoomMenu() {
-    if (views.zoomButton)
-        views.zoomButton->closeZoomMenu();
-}
-
-// Tag 81 comes from the percentage button (its flag says whether it carries a factor), from the
-// zoom menu through that button, or from the corner grip while its overlay is shown.
-void ZYQPresetBar::applyZoomEvent() {
-    if (!views.zoomButton)
-        return;
-    PresetBarScaleMenuButton* source = nullptr;
-    if (views.zoomButton->zoomFactorSet)
-        source = views.zoomButton;
-    else if (views.cornerGrip && cornerOverlayShown)
-        source = views.cornerGrip;
-    if (!source)
-        return;
-    closeZoomMenu();
-    const double factor = ZYQsonics::clampZoom(source->zoomFactor);
-    source->zoomFactor = factor;
-    editor->setZoom(factor);
-    if (ZYQPresetManager* manager = presetManager())
-        manager->setGuiScale(editor->requestedZoom);
-    updateZoomLabels();
-}
-
-void ZYQPresetBar::updateZoomLabels() {
-    if (!presetManager())
-        return;
-    for (PresetBarScaleMenuButton* control : {views.zoomButton, static_cast<PresetBarScaleMenuButton*>(views.cornerGrip)}) {
-        if (!control)
-            continue;
-        control->zoomFactor = editor->requestedZoom;
-        control->setZoomLabel(editor->requestedZoom);
-        control->zoomFactorSet = false;
-        control->setDirty(true);
-    }
-}
-
-void ZYQPresetBar::togglePresetBrowser() {
-    ZYQMasterGraphicalEngine* shell = engine();
-    if (!shell || !views.barContainer || !views.browserContainer)
-        return;
-    if (!browserOpen) {
-        shell->editParameter(kGuiMessageBrowserOpen, 1.);
-        shell->addView(views.browserContainer);
-        browserOpen = true;
-        shell->holdResize(true);
-        if (browser)
-            browser->refreshFromModel();
-    } else {
-        shell->removeView(views.browserContainer);
-        browserOpen = false;
-        shell->holdResize(false);
-    }
-    auto* attached = dynamic_cast<PresetBarNameControl*>(views.attachedNameControl);
-    for (PresetBarNameControl* control : {views.nameControl, attached}) {
-        if (!control)
-            continue;
-        control->setValue(browserOpen ? 1. : 0.);
-        control->setDirty(true);
-    }
-    if (!browserOpen)
-        shell->editParameter(kGuiMessageBrowserClosed, 1.);
-}
-
-void ZYQPresetBar::toggleConfigMenu() {
-    ZYQMasterGraphicalEngine* shell = engine();
-    if (!shell || !views.barContainer || !views.configContainer)
-        return;
-    if (!configOpen) {
-        shell->editParameter(kGuiMessageConfigOpen, 1.);
-        shell->addView(views.configContainer);
-        configOpen = true;
-        shell->holdResize(true);
-        if (configMenu) {
-            refreshUpdateStatus();
-            configMenu->onOverlayOpened();
-        }
-    } else {
-        shell->removeView(views.configContainer);
-        configOpen = false;
-        shell->holdResize(false);
-    }
-    if (views.configButton) {
-        views.configButton->setValue(configOpen ? 1. : 0.);
-        views.configButton->setDirty(true);
-    }
-    if (!configOpen) {
-        shell->editParameter(kGuiMessageRearPanelClose, 1.);
-        shell->editParameter(kGuiMessageConfigClosed, 1.);
-        refreshUpdateStatus();
-    }
-}
-
-// The cached update result evaluated again; the editor redraws when what it shows changed.
-void ZYQPresetBar::refreshUpdateStatus() {
-    ZYQMasterGraphicalEngine* shell = engine();
-    ZYQBaseParametersController* parameters = shell ? shell->getParametersController() : nullptr;
-    if (parameters && parameters->refreshUpdateStatus(false))
-        shell->invalidate();
 }

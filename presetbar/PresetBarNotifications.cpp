@@ -3,7 +3,6 @@
 #include "presetbar/ZYQPresetBar.h"
 
 #include "effect/tables/ParameterIds.h"
-#include "gui/editor/ZYQZoom.h"
 #include "gui/engine/ZYQMasterGraphicalEngine.h"
 #include "presetbar/PresetBarConfigMenu.h"
 #include "presetbar/PresetBarLabelOnOffButton.h"
@@ -13,8 +12,6 @@ namespace {
 
 constexpr int32_t kProductParameterCount = 40;
 constexpr int32_t kLastProductNotification = 49;
-
-int32_t percentOf(double factor) { return static_cast<int32_t>(factor * 100. + 0.5); }
 
 }  // namespace
 
@@ -81,17 +78,4 @@ void ZYQPresetBar::onRearPanelMessage(int32_t id) {
     const bool close = configMenu ? !configMenu->takeRearPanelEcho(id) : true;
     if (configOpen && close)
         toggleConfigMenu();
-}
-
-// The value a GUI-scale notification carries is not used: the preset manager's scale is.
-void ZYQPresetBar::synchroniseZoom() {
-    ZYQPresetManager* manager = presetManager();
-    if (!manager)
-        return;
-    const double factor = ZYQsonics::clampZoom(manager->guiScale() * 0.01);
-    if (percentOf(editor->requestedZoom) == percentOf(factor))
-        return;
-    editor->requestedZoom = factor;
-    editor->setZoom(factor);
-    updateZoomLabels();
 }
