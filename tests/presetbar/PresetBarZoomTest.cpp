@@ -6,6 +6,7 @@
 #include "presetbar/PresetBarScaleMenuButton.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -17,6 +18,17 @@ std::vector<VSTGUI::Screen> laptopScreen() {
     screen.frame = VSTGUI::CRect(0, 0, 1440, 900);
     screen.workArea = screen.frame;
     return {screen};
+}
+
+TEST(ZoomClamp, UnsetAndOutOfRangeFactors) {
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double factor;
+        double clamped;
+    } cases[] = {{nan, 1.}, {inf, 1.}, {-inf, 1.}, {0., 1.}, {0.01, 1.}, {0.5, 0.7}, {1.234, 1.234}, {5., 4.}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ZYQsonics::clampZoom(c.factor), c.clamped) << c.factor;
 }
 
 class BarZoom : public BarActionFixture {
