@@ -16,6 +16,8 @@
 #include "presetbar/PresetBarNewsMenu.h"
 #include "presetbar/PresetBarNudgeControl.h"
 #include "presetbar/PresetBarPresetMenu.h"
+#include "presetbar/PresetBarScaleMenu.h"
+#include "presetbar/PresetBarScaleMenuButton.h"
 #include "presetbar/PresetBarTags.h"
 #include "presetbar/PresetBarTexts.h"
 #include "presetbar/PresetBarUndoRedoControl.h"
@@ -109,6 +111,7 @@ void ZYQPresetBar::addBarControls() {
     ZYQViewContainer* bar = views.barContainer;
     if (views.attachedBackground)
         bar->addChildContainer(views.attachedBackground);
+    addZoomControls();
     views.saveButton = addControl(bar, new PresetBarLabelKickButton(layout.save, kTagSave, "Save"), kSaveTooltip);
     views.nameControl = addControl(bar, new PresetBarNameControl(layout.name, kTagPresetName), kNameTooltip);
     views.nameControl->setValue(0.);
@@ -123,6 +126,39 @@ void ZYQPresetBar::addBarControls() {
     views.configButton = new PresetBarConfigMenuButton(layout.configButton, kTagConfigMenu);
     views.configButton->setValue(0.);
     addControl(bar, views.configButton, kConfigTooltip);
+}
+
+// The zoom menu's items with their ids: percentages, then the 5 % steps and "Close".
+constexpr struct {
+    const char* title;
+    int32_t id;
+} kZoomMenuItems[] = {
+    {"70%", 70},   {"85%", 85},   {"100%", 100}, {"125%", 125},
+    {"150%", 150}, {"175%", 175}, {"200%", 200}, {"250%", 250},
+    {"Increase 5%", kZoomMenuIncrease}, {"Decrease 5%", kZoomMenuDecrease}, {"Close", kZoomMenuClose},
+};
+// The opener is the one-point column right of the percentage button; its menu opens below the
+// strip, aligned to the button's left edge.
+constexpr ZYQRect kZoomMenuOpenerRect{61., -1., 62., 27.};
+constexpr double kZoomMenuOffsetX = -60.;
+
+void ZYQPresetBar::addZoomControls() {
+    ZYQViewContainer* bar = views.barContainer;
+    auto* button = new PresetBarScaleMenuButton(layout.zoomButton, kTagZoom);
+    button->setValue(0.);
+    views.zoomButton = addControl(bar, button, kZoomTooltip);
+    auto* handler = new PresetBarScaleModalOptionMenuHandler(kZoomMenuOpenerRect, kTagZoom);
+    handler->setPlacement(kZYQMenuBelow);
+    handler->setExtraOffset(kZoomMenuOffsetX, kStripHeight);
+    handler->setMenuRect({0., 0., 200., 340.});
+    handler->setupMenu();
+    if (ZYQModalOptionMenu* menu = handler->getMenu())
+        for (const auto& item : kZoomMenuItems)
+            menu->addItem(item.title, 0, item.id);
+    handler->scaleButton = button;
+    handler->presetBar = this;
+    button->menuHandler = handler;
+    views.zoomMenuHandler = addControl(bar, handler, nullptr);
 }
 
 void ZYQPresetBar::addFavorites() {
@@ -166,6 +202,10 @@ void ZYQPresetBar::addOverlayContainers() {
             continue;
         (*overlay.container)->setBackgroundColor(&overlay.background);
         (*overlay.container)->setMouseEnabled(true);
+    }
+    if (views.cornerContainer) {
+        views.cornerGrip = new PresetBarScaleCornerControl(layout.cornerGrip, kTagZoom);
+        addControl(views.cornerContainer, views.cornerGrip, kCornerGripTooltip);
     }
     browserOpen = false;
     configOpen = false;
@@ -223,6 +263,8 @@ void ZYQPresetBar::onResize(int32_t w, int32_t h) {
         shell->editParameter(kGuiMessageRearPanelClose, 1.);
     if (views.cornerContainer)
         views.cornerContainer->setViewSize(layout.cornerOverlay);
+    if (views.cornerGrip)
+        views.cornerGrip->setViewSize(layout.cornerGrip);
     if (views.configButton)
         views.configButton->setViewSize(layout.configButton);
     shell->addView(views.barContainer);

@@ -25,9 +25,11 @@ void presetNumberPrefix(int32_t index, char (&prefix)[kPrefixSize]) {
 }  // namespace
 
 void ZYQPresetBar::refreshAll() {
-    updatePresetNameLabel();
-    if (presetManager())
-        updateABIndicator();
+    refreshPresetViews();
+    if (!presetManager())
+        return;
+    updateABIndicator();
+    synchroniseZoom();
 }
 
 void ZYQPresetBar::updatePresetNameLabel() {

@@ -16,6 +16,10 @@ inline constexpr const char* kPasteTooltip = "Click to paste the preset from cli
 inline constexpr const char* kSetupSwitchTooltip = "Click to switch between A and B setups.";
 inline constexpr const char* kSetupCopyTooltip = "Click to copy settings between A and B setups.";
 inline constexpr const char* kConfigTooltip = "Click to open configuration menu.";
+inline constexpr const char* kZoomTooltip =
+    "Scroll this percentage up or down to change the GUIs zoom factor.\n"
+    "Double click to reset its state to the default size (100%).";
+inline constexpr const char* kCornerGripTooltip = "Drag to change the GUIs zoom factor";
 
 // The favourite slots and the user-default slot.
 inline constexpr const char* kNoPresetAssigned = "No preset assigned.";

@@ -23,16 +23,8 @@ void ZYQPresetBar::clearState() {
     cornerOverlayShown = false;
     newsShown = false;
     inNotification = false;
+    idleInputs = {};
 }
-
-void ZYQPresetBar::onControlEvent(int32_t, double) {}
-
-void ZYQPresetBar::onNotification(int32_t id, double value) {
-    if (id == kHintsShownId && editor)
-        editor->setHintsShown(value > 0.5 ? 1 : 0);
-}
-
-void ZYQPresetBar::onIdle() {}
 
 void ZYQPresetBar::attachPresetNameControl(ZYQViewContainer* background, ZYQBaseControl* control) {
     if (!views.barContainer) {

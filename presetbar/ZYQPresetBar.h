@@ -21,6 +21,9 @@ class PresetBarNameControl;
 class PresetBarNewsMenu;
 class PresetBarNudgeControl;
 class PresetBarPresetMenu;
+class PresetBarScaleCornerControl;
+class PresetBarScaleMenuButton;
+class PresetBarScaleModalOptionMenuHandler;
 class PresetBarUndoRedoControl;
 class ZYQBaseControl;
 class ZYQMasterGraphicalEngine;
@@ -30,6 +33,9 @@ class ZYQViewContainer;
 constexpr int32_t kBarFavoriteSlots = 4;
 // Milliseconds between two evaluations of the cached update status.
 constexpr uint32_t kUpdateStatusRefreshMs = 1800000;
+
+// Set the first time the configuration overlay opens on "Product news" in this process.
+extern bool gNewsAutoShown;
 
 // Where everything goes for a product area of w x h points. Bar items are in the bar
 // container's coordinates, the slots and Assign in the favourites container's, the corner grip
@@ -78,6 +84,20 @@ struct PresetBarViews {
     PresetBarLabelOnOffButton* assignButton = nullptr;
     PresetBarLabelOnOffButton* favoriteSlots[kBarFavoriteSlots] = {};
     PresetBarLabelOnOffButton* userDefaultSlot = nullptr;
+    PresetBarScaleMenuButton* zoomButton = nullptr;
+    PresetBarScaleModalOptionMenuHandler* zoomMenuHandler = nullptr;
+    PresetBarScaleCornerControl* cornerGrip = nullptr;
+};
+
+// What the idle tick polls and the corner drag works from. The mouse is in product-area points;
+// the drag start point is in frame pixels.
+struct PresetBarIdleInputs {
+    ZYQPoint mouse;
+    double zoomAtTick = 1.;
+    int32_t mouseButtons = 0;
+    bool cornerDragActive = false;
+    ZYQPoint dragStart;
+    double dragStartZoom = 1.;
 };
 
 class ZYQPresetBar : public ZYQsonics::IZYQPresetBar {
@@ -110,6 +130,17 @@ public:
     // Shows or hides the news panel below the configuration overlay's tab strip.
     void showNewsPanel(bool show);
 
+    // Open the overlay when it is closed, close it when it is open, with the GUI messages
+    // around it.
+    void togglePresetBrowser();
+    void toggleConfigMenu();
+    // The requested zoom on the percentage button and the corner grip.
+    void updateZoomLabels();
+    // The active preset takes the name (cut to 255 bytes); nothing for an empty name.
+    void renameCurrentPreset(const char* name);
+    // Save dialog, then the preset file; an alert tells when the file cannot be written.
+    void savePresetToFile();
+
     ZYQsonics::ZYQPresetBarEditor* getEditor() const { return editor; }
     ZYQMasterGraphicalEngine* engine() const;
     ZYQPresetManager* presetManager() const;
@@ -129,6 +160,7 @@ public:
     bool cornerOverlayShown = false;
     bool newsShown = false;
     bool inNotification = false;
+    PresetBarIdleInputs idleInputs;
 
 private:
     // The editor closed: its frame took the views with it.
@@ -139,6 +171,21 @@ private:
     void addOverlayMenus();
     void deleteOverlayMenus();
     void applySlotTexts();
+    void addZoomControls();
+    void addCornerGrip();
+    // The preset manager's GUI scale becomes the editor's zoom when it differs.
+    void synchroniseZoom();
+    void applyZoomEvent();
+    void closeZoomMenu();
+    void finishRename();
+    // The name label and the browser from the preset manager.
+    void refreshPresetViews();
+    void onFavoriteSlot(int32_t slot, double value);
+    void onRearPanelMessage(int32_t id);
+    void refreshUpdateStatus();
+    void tickHighlights();
+    void tickAssignTimeout();
+    void runCornerDrag();
 
     ZYQsonics::ZYQPresetBarEditor* editor;
 };

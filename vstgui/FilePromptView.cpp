@@ -1,5 +1,7 @@
 #include "vstgui/FilePromptView.h"
 
+#include "vstgui/PromptButton.h"
+
 namespace VSTGUI {
 
 namespace {
@@ -10,30 +12,10 @@ constexpr CCoord kLineHeight = 22.;
 constexpr CCoord kButtonWidth = 80.;
 const CColor kPanelColor(44, 46, 52, 255);
 const CColor kFieldColor(24, 25, 28, 255);
-const CColor kButtonColor(70, 74, 84, 255);
 const CColor kBorderColor(110, 114, 124, 255);
 
 bool isReturn(const VstKeyCode& code) { return code.virt == VKEY_RETURN || code.virt == VKEY_ENTER; }
 
-// A text label that reports a left click released over it as a value change.
-class PromptButton : public CTextLabel {
-public:
-    PromptButton(const CRect& size, const char* text, IControlListener* listener, int32_t buttonTag)
-        : CTextLabel(size, text) {
-        setListener(listener);
-        tag = buttonTag;
-        setBackColor(kButtonColor);
-        setFrameColor(kBorderColor);
-    }
-    CMouseEventResult onMouseDown(CPoint&, const CButtonState& buttons) override {
-        return buttons.isLeftButton() ? kMouseEventHandled : kMouseEventNotHandled;
-    }
-    CMouseEventResult onMouseUp(CPoint& where, const CButtonState&) override {
-        if (getViewSize().pointInside(where))
-            valueChanged();
-        return kMouseEventHandled;
-    }
-};
 }  // namespace
 
 FilePromptView::FilePromptView(const CRect& size, const std::string& title, const std::string& path)

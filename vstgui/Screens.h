@@ -11,6 +11,8 @@ namespace VSTGUI {
 struct Screen {
     CRect frame;
     CRect workArea;
+    // The monitor the display names as its primary one.
+    bool primary = false;
 };
 
 // Empty when no display can be opened.

@@ -43,6 +43,7 @@ std::vector<Screen> getScreens() {
         screen.frame = CRect(monitors[i].x, monitors[i].y, monitors[i].x + monitors[i].width,
                              monitors[i].y + monitors[i].height);
         screen.workArea = screen.frame;
+        screen.primary = monitors[i].primary != 0;
         if (!desktopWorkArea.isEmpty()) {
             CRect bounded = screen.frame;
             bounded.bound(desktopWorkArea);

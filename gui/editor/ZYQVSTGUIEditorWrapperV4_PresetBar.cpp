@@ -17,7 +17,7 @@ namespace ZYQsonics {
 
 namespace {
 
-// Copies a single chosen path into the bar's 1024-byte buffer.
+// The bar's buffer for a chosen path, terminator included.
 constexpr size_t kPathBuffer = 1024;
 
 bool runDialog(CFrame* frame, CNewFileSelector::Style style, const char* title, const char* initialPath,
@@ -35,14 +35,17 @@ ZYQVSTGUIEditorWrapperV4_PresetBar::ZYQVSTGUIEditorWrapperV4_PresetBar(Vst::Edit
 bool PLUGIN_API ZYQVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const PlatformType& platformType)
 {
     ZYQVSTGUIEditorWrapperV2::open(parent, platformType);
-    if (frame)
+    if (frame) {
+        alertSink = std::make_unique<EditorAlertSink>(frame);
         buildPresetBar(productWidth(), productHeight());
+    }
     return productEditor != nullptr;
 }
 
 void PLUGIN_API ZYQVSTGUIEditorWrapperV4_PresetBar::close()
 {
     closing = true;
+    alertSink.reset();
     ZYQVSTGUIEditorWrapperV2::close();
     presetManager = nullptr;
     forgetBarControls();
@@ -244,10 +247,10 @@ bool runDialog(CFrame* frame, CNewFileSelector::Style style, const char* title, 
     selector->setAllowMultiFileSelection(false);
     bool chosen = false;
     if (selector->runModal() && selector->getNumSelectedFiles() == 1 && outPath) {
+        // A path that does not fit is refused rather than cut into another file's name.
         const char* path = selector->getSelectedFile(0);
-        if (path) {
-            std::strncpy(outPath, path, kPathBuffer - 1);
-            outPath[kPathBuffer - 1] = 0;
+        if (path && std::strlen(path) < kPathBuffer) {
+            std::memcpy(outPath, path, std::strlen(path) + 1);
             chosen = true;
         }
     }

@@ -3,8 +3,11 @@
 // records undo steps for gestures and single changes through the preset manager.
 #pragma once
 
+#include "gui/editor/EditorAlertSink.h"
 #include "gui/editor/ZYQPresetBarEditor.h"
 #include "gui/editor/ZYQVSTGUIEditorWrapperV2.h"
+
+#include <memory>
 
 namespace ZYQsonics {
 
@@ -48,6 +51,8 @@ protected:
     void barIdle();
 
     bool zoomResizeRunning = false;
+    // Shows the plug-in's alerts in this editor while it is open.
+    std::unique_ptr<EditorAlertSink> alertSink;
 
 private:
     // Resizes the frame to the pixel size, pins the host's view to it and asks the host for it.

@@ -1,15 +1,17 @@
 // Editor: the one clamp every zoom factor entering the GUI goes through.
 #pragma once
 
+#include <cmath>
+
 namespace ZYQsonics {
 
 constexpr double kMinZoom = 0.7;
 constexpr double kMaxZoom = 4.0;
 
-// 0.01 or less (and anything not a number) means unset and gives 1.0.
+// 0.01 or less, and anything not a finite number, means unset and gives 1.0.
 inline double clampZoom(double zoom)
 {
-    if (!(zoom > 0.01))
+    if (!std::isfinite(zoom) || zoom <= 0.01)
         return 1.0;
     if (zoom < kMinZoom)
         return kMinZoom;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -32,9 +33,11 @@ const std::string kSanitizerOptions = std::string("ASAN_OPTIONS=detect_leaks=1:f
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-int runHost(const std::string& arguments)
+// Runs lumenta-host with the arguments, after the given environment assignments.
+int runHost(const std::string& arguments, const std::string& environment = "")
 {
-    const std::string command = kSanitizerOptions + " " + quoted(ZYQ_HOST_PATH) + " " + arguments + " >/dev/null";
+    const std::string command =
+        environment + " " + kSanitizerOptions + " " + quoted(ZYQ_HOST_PATH) + " " + arguments + " >/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -220,4 +223,35 @@ TEST_F(EditorTest, RearPanelShowsTheLatency)
     const Ink after = inkIn(path("after.png"), 307, 212, 507, 228);
     EXPECT_GT(before.width(), 60);
     EXPECT_GT(after.width(), before.width() + 3) << "one digit more";
+}
+
+// A GUI scale stored in the host's user defaults is the zoom the editor opens at: 150 % of the
+// 814 x 235 editor, snapped to whole pixels of height.
+TEST_F(EditorTest, HostOpensTheEditorAtTheStoredZoom)
+{
+    const fs::path config = folder / "config";
+    const fs::path shot = path("zoom.png");
+    fs::create_directories(config / "ZYQsonics");
+    // The stored value is the zoom factor divided by 10.
+    std::ofstream(config / "ZYQsonics" / "host-lumenta-host.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\"><dict><key>ZYQ Lumenta: 80</key><real>0.15</real></dict></plist>\n";
+    ASSERT_EQ(runHost("editor " + quoted(ZYQ_BUNDLE_PATH) + " --screenshot " + quoted(shot.string()),
+                      "XDG_CONFIG_HOME=" + quoted(config.string())),
+              0);
+
+    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(image), 1219);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 352);
+    // The percentage button shows the zoom: its label lifts the strip's grey at its left end.
+    const unsigned char* pixels = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    int lit = 0;
+    for (int y = 5; y < 35; ++y)
+        for (int x = 10; x < 80; ++x)
+            lit += (*reinterpret_cast<const uint32_t*>(pixels + y * stride + 4 * x) & 0xFF) > 120;
+    EXPECT_GT(lit, 20);
+    cairo_surface_destroy(image);
 }

@@ -1,0 +1,92 @@
+// Renaming the current preset and saving it as a preset file.
+#include "presetbar/ZYQPresetBar.h"
+
+#include "gui/engine/ZYQTextCopy.h"
+#include "platform/Platform.h"
+#include "presetbar/PresetBarPresetMenu.h"
+#include "presets/PresetLibrary.h"
+#include "presets/PresetManager.h"
+#include "presets/PresetPaths.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr const char* kPresetExtension = ".zyq";
+// The longest preset name; a longer file name is listed cut to it.
+constexpr size_t kMaxPresetName = kPresetNameSize - 1;
+
+bool endsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// However often the name ends with the extension, it ends with it once.
+std::string withSingleExtension(std::string name) {
+    const std::string extension = kPresetExtension;
+    while (endsWith(name, extension))
+        name.resize(name.size() - extension.size());
+    return name + extension;
+}
+
+// The file name without folder and without its last extension.
+std::string baseNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos)
+        name.resize(dot);
+    return name.substr(0, kPresetPathBufferSize - 1);
+}
+
+void showAlert(const std::string& message) { ZYQsonics::platformAlertSink().showAlert({message, "", "OK"}); }
+
+}  // namespace
+
+void ZYQPresetBar::renameCurrentPreset(const char* name) {
+    ZYQPresetManager* manager = presetManager();
+    if (!manager || !name || !name[0])
+        return;
+    char cut[kPresetNameSize];
+    copyTextTruncated(cut, sizeof cut, name);
+    manager->renameActivePreset(cut);
+    updatePresetNameLabel();
+}
+
+// The preset takes the name of the file it was saved to. A file that cannot be written is
+// reported, and the preset keeps its name and its modified mark.
+void ZYQPresetBar::savePresetToFile() {
+    ZYQPresetManager* manager = presetManager();
+    if (!manager)
+        return;
+    char currentName[kPresetNameSize];
+    copyTextTruncated(currentName, sizeof currentName, manager->liveRecord().name);
+    copyTruncated(gPresetPathNamePart, sizeof gPresetPathNamePart, withSingleExtension(currentName).c_str());
+    char chosen[kPresetPathBufferSize] = {};
+    if (!editor->runSaveFileDialog("Save preset", gUserPresetFolder, gPresetPathNamePart, "ZYQ Preset", "zyq",
+                                   chosen))
+        return;
+    const std::string path = withSingleExtension(chosen);
+    if (path.size() >= kMaxPresetFilePath) {
+        showAlert("The preset could not be saved: the path \"" + path + "\" is longer than " +
+                  std::to_string(kMaxPresetFilePath - 1) + " bytes.");
+        return;
+    }
+    if (!manager->writePresetFile(path.c_str())) {
+        showAlert("The preset could not be saved to the file \"" + path + "\".");
+        return;
+    }
+    const std::string baseName = baseNameOf(path);
+    if (baseName.size() > kMaxPresetName) {
+        char message[kPresetNameSize];
+        std::snprintf(message, sizeof message,
+                      "The preset has been saved, but its file name is longer than %d characters.\n"
+                      "The preset list will show the name truncated to %d characters.",
+                      static_cast<int>(kMaxPresetName), static_cast<int>(kMaxPresetName));
+        showAlert(message);
+    }
+    renameCurrentPreset(baseName.c_str());
+    ZYQPresetLibrary::rescanUserFolder();
+    if (browser)
+        browser->refreshFromModel();
+}
