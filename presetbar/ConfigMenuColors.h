@@ -2,15 +2,9 @@
 // link buttons and texts (red, green, blue, alpha).
 #pragma once
 
-#include "gui/engine/ZYQColor.h"
+#include "presetbar/PresetBarColors.h"
 
 inline constexpr ZYQColor kConfigRowColor = makeZYQColor(44, 44, 47, 100);
-inline constexpr ZYQColor kConfigButtonColor = makeZYQColor(44, 44, 47, 255);
-inline constexpr ZYQColor kConfigHoverColor = makeZYQColor(101, 101, 107, 100);
-inline constexpr ZYQColor kConfigSelectedColor = makeZYQColor(101, 101, 107, 255);
-inline constexpr ZYQColor kConfigTextColor = makeZYQColor(184, 184, 184, 255);
-inline constexpr ZYQColor kConfigBrightTextColor = makeZYQColor(245, 246, 249, 255);
-inline constexpr ZYQColor kConfigTabOutlineColor = makeZYQColor(33, 32, 31, 255);
 // The underline of the selected tab and the outline of the accented link button.
 inline constexpr ZYQColor kConfigAccentColor = makeZYQColor(50, 88, 141, 255);
 inline constexpr ZYQColor kConfigWhite = makeZYQColor(255, 255, 255, 255);

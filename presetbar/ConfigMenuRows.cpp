@@ -27,10 +27,10 @@ void drawCaptionRow(ZYQDrawContext* context, const ZYQRect& row, const ZYQRect* 
                     const char* caption) {
     fillConfigShape(context, row, kConfigRowColor);
     if (part)
-        fillConfigShape(context, *part, kConfigButtonColor);
+        fillConfigShape(context, *part, kOverlayPanelColor);
     context->setFrameColor(kConfigWhite);
     context->setFont(gBarFontArial14);
-    drawConfigText(context, caption, captionRect, kConfigTextColor, kZYQAlignLeft);
+    drawConfigText(context, caption, captionRect, kLabelTextColor, kZYQAlignLeft);
 }
 
 void drawConfigText(ZYQDrawContext* context, const char* text, const ZYQRect& rect, const ZYQColor& color,

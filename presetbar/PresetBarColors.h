@@ -18,6 +18,12 @@ inline constexpr ZYQColor kLabelPressedTextColor = makeZYQColor(250, 250, 250, 2
 inline constexpr ZYQColor kHoverShapeColor = makeZYQColor(101, 101, 107, 100);
 inline constexpr ZYQColor kAssignOnColor = makeZYQColor(205, 138, 138, 255);
 
+// The overlays' panels, tabs, rows and buttons, with their chosen and brightened states.
+inline constexpr ZYQColor kOverlayPanelColor = makeZYQColor(44, 44, 47, 255);
+inline constexpr ZYQColor kOverlayOutlineColor = makeZYQColor(33, 32, 31, 255);
+inline constexpr ZYQColor kOverlaySelectedColor = makeZYQColor(101, 101, 107, 255);
+inline constexpr ZYQColor kOverlayBrightTextColor = makeZYQColor(245, 246, 249, 255);
+
 // The arrows of the nudge and A/B copy controls.
 inline constexpr ZYQColor kArrowIdleColor = makeZYQColor(127, 127, 124, 200);
 inline constexpr ZYQColor kArrowPressedFrameColor = makeZYQColor(200, 200, 200, 200);

@@ -2,22 +2,15 @@
 // which the footer of "My presets" reuses for its button.
 #pragma once
 
-#include "gui/engine/ZYQColor.h"
 #include "gui/engine/ZYQGeometry.h"
+#include "presetbar/PresetBarColors.h"
 
 #include <cstdint>
 
-// Panels of the group switch and the footer.
-inline constexpr ZYQColor kBrowserPanelColor = makeZYQColor(44, 44, 47, 255);
-inline constexpr ZYQColor kBrowserPanelFrameColor = makeZYQColor(33, 32, 31, 255);
 // The lists and the designer area.
 inline constexpr ZYQColor kBrowserListFillColor = makeZYQColor(22, 23, 26, 150);
 inline constexpr ZYQColor kBrowserLineColor = makeZYQColor(208, 224, 238, 200);
-inline constexpr ZYQColor kBrowserTextColor = makeZYQColor(184, 184, 184, 255);
-inline constexpr ZYQColor kBrowserSelectedTextColor = makeZYQColor(245, 246, 249, 255);
-// Segment under the mouse, chosen segment and the separators between segments.
-inline constexpr ZYQColor kBrowserHoverColor = makeZYQColor(101, 101, 107, 100);
-inline constexpr ZYQColor kBrowserSelectedColor = makeZYQColor(101, 101, 107, 255);
+// The separators between the group switch's segments.
 inline constexpr ZYQColor kBrowserSeparatorColor = makeZYQColor(101, 101, 107, 255);
 // The accent of a group: factory and designer presets blue, the user's own green.
 inline constexpr ZYQColor kProductGroupAccent = makeZYQColor(50, 88, 141, 255);

@@ -26,18 +26,18 @@ void ZYQConfigMenu2waySwitch::drawChoice(ZYQDrawContext* context, int32_t choice
     const bool right = choice == kConfigChoiceRight;
     const ZYQRect& rect = right ? rightRect : leftRect;
     fillConfigShape(context, rect, fill);
-    drawConfigText(context, right ? rightText : leftText, rect, kConfigBrightTextColor, kZYQAlignCenter);
+    drawConfigText(context, right ? rightText : leftText, rect, kOverlayBrightTextColor, kZYQAlignCenter);
 }
 
 void ZYQConfigMenu2waySwitch::draw(ZYQDrawContext* context) {
     if (!context)
         return;
     drawCaptionRow(context, viewRect, &choiceArea, captionRect, caption);
-    drawConfigText(context, leftText, leftRect, kConfigTextColor, kZYQAlignCenter);
-    drawConfigText(context, rightText, rightRect, kConfigTextColor, kZYQAlignCenter);
+    drawConfigText(context, leftText, leftRect, kLabelTextColor, kZYQAlignCenter);
+    drawConfigText(context, rightText, rightRect, kLabelTextColor, kZYQAlignCenter);
     if (hover && hoveredChoice != kConfigChoiceNone)
-        drawChoice(context, hoveredChoice, kConfigHoverColor);
-    drawChoice(context, value > 0.5 ? kConfigChoiceRight : kConfigChoiceLeft, kConfigSelectedColor);
+        drawChoice(context, hoveredChoice, kHoverShapeColor);
+    drawChoice(context, value > 0.5 ? kConfigChoiceRight : kConfigChoiceLeft, kOverlaySelectedColor);
 }
 
 int32_t ZYQConfigMenu2waySwitch::onMouseDown(const ZYQPoint& where, const int32_t& buttons) {

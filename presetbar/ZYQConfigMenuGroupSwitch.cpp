@@ -72,7 +72,7 @@ void ZYQConfigMenuGroupSwitch::setViewSize(const ZYQRect& rect) {
 
 void ZYQConfigMenuGroupSwitch::drawSelected(ZYQDrawContext* context, int32_t index) {
     const ZYQRect& rect = segmentRects[index];
-    fillConfigShape(context, rect, kConfigSelectedColor);
+    fillConfigShape(context, rect, kOverlaySelectedColor);
     context->setFrameColor(kConfigAccentColor);
     ZYQRect clip;
     context->getClipRect(clip);
@@ -80,22 +80,22 @@ void ZYQConfigMenuGroupSwitch::drawSelected(ZYQDrawContext* context, int32_t ind
     context->setClipRect({clip.left, std::max(clip.top, rect.bottom - kUnderlineHeight), clip.right, clip.bottom});
     fillConfigShape(context, rect, kConfigAccentColor);
     context->setClipRect(saved);
-    drawConfigText(context, segmentLabel(index), rect, kConfigBrightTextColor, kZYQAlignCenter);
+    drawConfigText(context, segmentLabel(index), rect, kOverlayBrightTextColor, kZYQAlignCenter);
 }
 
 void ZYQConfigMenuGroupSwitch::draw(ZYQDrawContext* context) {
     if (!context)
         return;
-    context->setFrameColor(kConfigTabOutlineColor);
-    context->setFillColor(kConfigButtonColor);
+    context->setFrameColor(kOverlayOutlineColor);
+    context->setFillColor(kOverlayPanelColor);
     makeRoundedRectPolygon(viewRect, kZYQDrawFilledAndStroked, context, kConfigCornerRadius);
     context->setFrameColor(kConfigWhite);
     context->setFont(gBarFontArial14);
     for (int32_t i = 0; i < segmentCount; ++i)
-        drawConfigText(context, segmentLabel(i), segmentRects[i], kConfigTextColor, kZYQAlignCenter);
+        drawConfigText(context, segmentLabel(i), segmentRects[i], kLabelTextColor, kZYQAlignCenter);
     if (hoveredSegment >= 0 && hoveredSegment < segmentCount) {
-        fillConfigShape(context, segmentRects[hoveredSegment], kConfigHoverColor);
-        drawConfigText(context, segmentLabel(hoveredSegment), segmentRects[hoveredSegment], kConfigBrightTextColor,
+        fillConfigShape(context, segmentRects[hoveredSegment], kHoverShapeColor);
+        drawConfigText(context, segmentLabel(hoveredSegment), segmentRects[hoveredSegment], kOverlayBrightTextColor,
                        kZYQAlignCenter);
     }
     const int32_t selected = static_cast<int32_t>(value + 0.5);

@@ -26,11 +26,11 @@ void ZYQConfigMenuKickButton::draw(ZYQDrawContext* context) {
     if (!context)
         return;
     drawCaptionRow(context, viewRect, &buttonRect, captionRect, caption);
-    drawConfigText(context, buttonText, buttonRect, kConfigTextColor, kZYQAlignCenter);
+    drawConfigText(context, buttonText, buttonRect, kLabelTextColor, kZYQAlignCenter);
     if (!hover)
         return;
-    fillConfigShape(context, buttonRect, kConfigHoverColor);
-    drawConfigText(context, buttonText, buttonRect, kConfigBrightTextColor, kZYQAlignCenter);
+    fillConfigShape(context, buttonRect, kHoverShapeColor);
+    drawConfigText(context, buttonText, buttonRect, kOverlayBrightTextColor, kZYQAlignCenter);
 }
 
 int32_t ZYQConfigMenuKickButton::onMouseDown(const ZYQPoint& where, const int32_t& buttons) {

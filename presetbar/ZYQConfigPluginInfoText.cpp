@@ -9,5 +9,5 @@ void ZYQConfigPluginInfoText::draw(ZYQDrawContext* context) {
         return;
     drawCaptionRow(context, viewRect, nullptr, captionRect, caption);
     context->setFont(gBarFontArial10);
-    drawConfigText(context, buttonText, buttonRect, kConfigTextColor, kZYQAlignRight);
+    drawConfigText(context, buttonText, buttonRect, kLabelTextColor, kZYQAlignRight);
 }

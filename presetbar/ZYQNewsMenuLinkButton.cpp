@@ -43,14 +43,14 @@ void ZYQNewsMenuLinkButton::setHint(const char* text) {
 void ZYQNewsMenuLinkButton::draw(ZYQDrawContext* context) {
     if (!context || !enabled)
         return;
-    context->setFillColor(kConfigButtonColor);
+    context->setFillColor(kOverlayPanelColor);
     makeRoundedRectPolygon(viewRect, kZYQDrawFilled, context, kLinkCornerRadius);
     context->setFont(font);
-    drawConfigText(context, caption, viewRect, kConfigTextColor, kZYQAlignCenter);
+    drawConfigText(context, caption, viewRect, kLabelTextColor, kZYQAlignCenter);
     if (hover) {
-        context->setFillColor(kConfigHoverColor);
+        context->setFillColor(kHoverShapeColor);
         makeRoundedRectPolygon(viewRect, kZYQDrawFilled, context, kLinkCornerRadius);
-        drawConfigText(context, caption, viewRect, kConfigBrightTextColor, kZYQAlignCenter);
+        drawConfigText(context, caption, viewRect, kOverlayBrightTextColor, kZYQAlignCenter);
     }
     if (framed) {
         context->setLineWidth(kOutlineWidth);

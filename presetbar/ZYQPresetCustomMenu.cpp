@@ -188,11 +188,11 @@ void ZYQPresetCustomMenu::drawCells(ZYQDrawContext* context) {
     ZYQRect where;
     for (int32_t i = 0; i < count; ++i)
         if (visibleRect(i, &where))
-            drawText(i, where, kBrowserTextColor);
+            drawText(i, where, kLabelTextColor);
     if (selected >= 0 && selected < count && visibleRect(selected, &where)) {
         context->setFillColor(selectionColor);
         makeRoundedRectPolygon(where, kZYQDrawFilled, context, kBrowserCornerRadius);
-        drawText(selected, where, kBrowserSelectedTextColor);
+        drawText(selected, where, kOverlayBrightTextColor);
     }
     if (hovered >= 0 && hovered < count && visibleRect(hovered, &where)) {
         context->setFrameColor(kBrowserLineColor);
@@ -211,7 +211,7 @@ void ZYQPresetCustomMenu::drawFrame(ZYQDrawContext* context) {
         inset += 1.;
     }
     context->setLineWidth(2.);
-    context->setFrameColor(kBrowserTextColor);
+    context->setFrameColor(kLabelTextColor);
     context->drawRect(r, kZYQDrawStroked);
 }
 

@@ -92,16 +92,16 @@ void ZYQPresetMenuBottomTextInfo::draw(ZYQDrawContext* context) {
     if (!context)
         return;
     context->setLineWidth(1.);
-    context->setFrameColor(kBrowserPanelColor);
-    context->setFillColor(kBrowserPanelColor);
+    context->setFrameColor(kOverlayPanelColor);
+    context->setFillColor(kOverlayPanelColor);
     makeRoundedRectPolygon(viewRect, kZYQDrawFilledAndStroked, context, kBrowserCornerRadius);
-    drawDisplayText(context, kBrowserTextColor);
+    drawDisplayText(context, kLabelTextColor);
     if (group != kUserGroup)
         return;
     if (hover) {
-        context->setFillColor(kBrowserHoverColor);
+        context->setFillColor(kHoverShapeColor);
         makeRoundedRectPolygon(textArea, kZYQDrawFilled, context, kBrowserCornerRadius);
-        drawDisplayText(context, kBrowserSelectedTextColor);
+        drawDisplayText(context, kOverlayBrightTextColor);
         return;
     }
     const double top = textArea.top + kSeparatorInset;

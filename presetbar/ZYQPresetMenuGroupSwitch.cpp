@@ -42,21 +42,21 @@ void ZYQPresetMenuGroupSwitch::draw(ZYQDrawContext* context) {
     if (!context)
         return;
     context->setLineWidth(1.);
-    context->setFrameColor(kBrowserPanelFrameColor);
-    context->setFillColor(kBrowserPanelColor);
+    context->setFrameColor(kOverlayOutlineColor);
+    context->setFillColor(kOverlayPanelColor);
     makeRoundedRectPolygon(viewRect, kZYQDrawFilledAndStroked, context, kBrowserCornerRadius);
     context->setFont(gBrowserFontArial14);
     for (int32_t i = 0; i < kBrowserSegments; ++i)
-        drawSegmentName(context, i, kBrowserTextColor);
+        drawSegmentName(context, i, kLabelTextColor);
     if (hovered >= 0 && hovered < kBrowserSegments) {
-        context->setFillColor(kBrowserHoverColor);
+        context->setFillColor(kHoverShapeColor);
         makeRoundedRectPolygon(segments[hovered], kZYQDrawFilled, context, kBrowserCornerRadius);
-        drawSegmentName(context, hovered, kBrowserSelectedTextColor);
+        drawSegmentName(context, hovered, kOverlayBrightTextColor);
     }
     const int32_t selected = group();
     if (selected >= 0 && selected < kBrowserSegments) {
         const ZYQRect& chosen = segments[selected];
-        context->setFillColor(kBrowserSelectedColor);
+        context->setFillColor(kOverlaySelectedColor);
         makeRoundedRectPolygon(chosen, kZYQDrawFilled, context, kBrowserCornerRadius);
         ZYQRect previousClip;
         context->getClipRect(previousClip);
@@ -64,7 +64,7 @@ void ZYQPresetMenuGroupSwitch::draw(ZYQDrawContext* context) {
         context->setFillColor(groupAccentColor(selected));
         makeRoundedRectPolygon(chosen, kZYQDrawFilled, context, kBrowserCornerRadius);
         context->setClipRect(previousClip);
-        drawSegmentName(context, selected, kBrowserSelectedTextColor);
+        drawSegmentName(context, selected, kOverlayBrightTextColor);
     }
     // The two segments that are not chosen are kept apart by a line unless one is under the mouse.
     if (hovered >= 0 && hovered != selected)

@@ -1,4 +1,5 @@
 #include "BarDrawRecorder.h"
+#include "RecordedControls.h"
 
 #include "gui/engine/ZYQMouseState.h"
 #include "presetbar/ConfigMenuColors.h"
@@ -19,26 +20,9 @@ using namespace bar_test;
 
 std::string rectText(const ZYQRect& r) { return fakes::RecordingPeer::rectText(r); }
 
-// Controls in a container that gives each a recording peer; what reaches the editor shows in
-// the log as "valueChanged <value>".
-class ConfigControls : public ::testing::Test {
+class ConfigControls : public RecordedControls<fakes::FakeContainer> {
 protected:
-    template <typename Control>
-    Control* add(Control* control) {
-        container.addView(control);
-        return control;
-    }
-    std::vector<std::string> notified() const {
-        std::vector<std::string> out;
-        for (const std::string& entry : log)
-            if (entry.rfind("valueChanged", 0) == 0)
-                out.push_back(entry);
-        return out;
-    }
-
-    fakes::Log log;
-    fakes::RecordingEngine engine{log};
-    fakes::FakeContainer container{&engine, {0., 0., 814., 183.}, log};
+    ConfigControls() : RecordedControls({0., 0., 814., 183.}) {}
 };
 
 TEST_F(ConfigControls, KickButtonSplitsItsRowAndFiresOnlyOnItsButton) {
@@ -61,7 +45,7 @@ TEST_F(ConfigControls, KickButtonSplitsItsRowAndFiresOnlyOnItsButton) {
     row->onMouseMoved({500., 40.}, 0);
     row->draw(&context);
     ASSERT_EQ(context.texts(), (std::vector<std::string>{"Check for update:", "Check now", "Check now"}));
-    EXPECT_TRUE(sameColor(context.strings[2].color, kConfigBrightTextColor)) << "the hovered button brightens";
+    EXPECT_TRUE(sameColor(context.strings[2].color, kOverlayBrightTextColor)) << "the hovered button brightens";
     row->onMouseMoved({300., 40.}, 0);
     BarDrawRecorder beside;
     row->draw(&beside);
@@ -78,7 +62,7 @@ TEST_F(ConfigControls, TwoWaySwitchShowsAndTakesItsChoice) {
     row->draw(&context);
     ASSERT_FALSE(context.strings.empty());
     EXPECT_EQ(context.strings.back().text, "Hide") << "0.5 selects the left choice";
-    EXPECT_TRUE(sameColor(context.shapes.back().fill, kConfigSelectedColor));
+    EXPECT_TRUE(sameColor(context.shapes.back().fill, kOverlaySelectedColor));
 
     row->onMouseDown({180., 10.}, kZYQLeftButton);
     EXPECT_EQ(row->getValue(), 1.);

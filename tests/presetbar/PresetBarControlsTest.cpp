@@ -1,4 +1,5 @@
 #include "BarDrawRecorder.h"
+#include "RecordedControls.h"
 
 #include "gui/engine/ZYQMouseState.h"
 #include "presetbar/ABCompPresetBarControl.h"
@@ -41,26 +42,9 @@ public:
     }
 };
 
-// Controls in a container that gives each a recording peer; what reaches the editor shows in
-// the log as "valueChanged <value>".
-class BarControls : public ::testing::Test {
+class BarControls : public RecordedControls<BarContainer> {
 protected:
-    template <typename Control>
-    Control* add(Control* control) {
-        container.addView(control);
-        return control;
-    }
-    std::vector<std::string> notified() const {
-        std::vector<std::string> out;
-        for (const std::string& entry : log)
-            if (entry.rfind("valueChanged", 0) == 0)
-                out.push_back(entry);
-        return out;
-    }
-
-    fakes::Log log;
-    fakes::RecordingEngine engine{log};
-    BarContainer container{&engine, {0., 0., 814., 52.}, log};
+    BarControls() : RecordedControls({0., 0., 814., 52.}) {}
 };
 
 // Sets the marks a mouse would set.
