@@ -263,7 +263,7 @@ bool ZYQVSTGUIEditorWrapperV1::getFrameGlobalPosition(double* x, double* y)
 
 void ZYQVSTGUIEditorWrapperV1::valueChanged(CControl* control)
 {
-    if (!control || !productEditor)
+    if (!control || !takesValueChanges())
         return;
     const bool inEdit = control->isEditing();
     if (inEdit)

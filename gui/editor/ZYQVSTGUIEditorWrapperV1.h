@@ -112,6 +112,8 @@ protected:
     void deleteContainerWrappers();
     // Dispatches a control's value to the product panel (and, at level 3, the bar first).
     virtual void dispatchValueChange(int32_t tag, double value);
+    // Whether control values are dispatched now: with a product panel (at level 3, until close).
+    virtual bool takesValueChanges() const { return productEditor != nullptr; }
     ZYQFrame* zyqFrame() const;
     // The VSTGUI container of an engine container made by this shell, else null.
     static CZYQViewContainer* containerOf(ZYQViewContainer* container);

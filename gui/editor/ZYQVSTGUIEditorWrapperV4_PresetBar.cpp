@@ -51,17 +51,6 @@ void PLUGIN_API ZYQVSTGUIEditorWrapperV4_PresetBar::close()
     forgetBarControls();
 }
 
-void ZYQVSTGUIEditorWrapperV4_PresetBar::valueChanged(CControl* control)
-{
-    if (!control || closing)
-        return;
-    const bool inEdit = control->isEditing();
-    if (inEdit)
-        ++gestureValueChanges;
-    dispatchValueChange(control->getTag(), control->getValue());
-    if (inEdit && gestureValueChanges > 0)
-        --gestureValueChanges;
-}
 
 // The bar sees every control event first, the product panel second.
 void ZYQVSTGUIEditorWrapperV4_PresetBar::dispatchValueChange(int32_t tag, double value)

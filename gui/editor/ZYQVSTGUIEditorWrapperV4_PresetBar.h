@@ -19,7 +19,6 @@ public:
     bool PLUGIN_API open(void* parent, const VSTGUI::PlatformType& platformType) override;
     void PLUGIN_API close() override;
 
-    void valueChanged(VSTGUI::CControl* control) override;
     void setParameter(int32_t id, double value) override;
     void idle() override;
     void setPresetManager(ZYQPresetManager* manager) override { presetManager = manager; }
@@ -47,6 +46,8 @@ protected:
     void singleChangeBegin() override;
     void singleChangeEnd() override;
     void dispatchValueChange(int32_t tag, double value) override;
+    // The bar takes every control event, with or without a product panel, until close.
+    bool takesValueChanges() const override { return !closing; }
     // The level-3 parts of the idle tick after the level-1 tick.
     void barIdle();
 
