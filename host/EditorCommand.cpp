@@ -19,8 +19,7 @@ using namespace Steinberg;
 
 namespace {
 constexpr uint64_t kTicksBeforeScreenshot = 10;
-// The plug-in's frame draws through its own X connection, so the host waits some real time as
-// well as timer firings (which come faster the more timers run) before reading the pixels.
+// Timer firings come faster the more timers run, so a screenshot also waits some real time.
 constexpr std::chrono::milliseconds kSettleBeforeScreenshot{500};
 constexpr int kAudioBlockFrames = 256;
 
@@ -116,6 +115,14 @@ void EditorSession::close() {
     view = nullptr;
 }
 
+void EditorSession::settle() {
+    runTicks(kTicksBeforeScreenshot);
+    const auto settled = std::chrono::steady_clock::now() + kSettleBeforeScreenshot;
+    loop->runUntil([&] { return std::chrono::steady_clock::now() >= settled; },
+                   kSettleBeforeScreenshot + std::chrono::seconds(1));
+    loop->runOnce(std::chrono::milliseconds(0));
+}
+
 void EditorSession::runTicks(uint64_t ticks, std::chrono::milliseconds timeout) {
     const uint64_t target = loop->getTimerFirings() + ticks;
     loop->runUntil([&] { return loop->getTimerFirings() >= target; }, timeout);
@@ -133,11 +140,7 @@ int runEditorView(IPlugView* view, const std::string& screenshotPath, Linux::ITi
         session.runLoop().runUntil([&] { return session.window()->isClosed() || gStopRequested != 0; },
                                    std::chrono::hours(24 * 365));
     } else {
-        session.runTicks(kTicksBeforeScreenshot);
-        const auto settled = std::chrono::steady_clock::now() + kSettleBeforeScreenshot;
-        session.runLoop().runUntil([&] { return std::chrono::steady_clock::now() >= settled; },
-                                   kSettleBeforeScreenshot + std::chrono::seconds(1));
-        session.runLoop().runOnce(std::chrono::milliseconds(0));
+        session.settle();
         captured = session.window()->capture(screenshotPath, error);
     }
     if (outputValues)

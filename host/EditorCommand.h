@@ -26,6 +26,9 @@ public:
     PlugFrame* plugFrame() const { return frame; }
     // Runs the loop until at least ticks timer callbacks ran (or the time is over).
     void runTicks(uint64_t ticks, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Lets the plug-in's frame draw before its pixels are read: some timer ticks and some real
+    // time, since the frame draws through its own X connection.
+    void settle();
 
 private:
     RunLoop* loop;

@@ -201,7 +201,7 @@ TEST_F(EditorTest, RearPanelShowsTheLatency)
         EditorSession session;
         ASSERT_TRUE(session.open(view, error)) << error;
         instance.controller()->setParamNormalized(114, 1.0);  // the rear panel opens, as a GUI message
-        session.runTicks(5);
+        session.settle();
         ASSERT_TRUE(session.window()->capture(path("before.png"), error)) << error;
 
         SilenceThread audio(instance, setup, 256);
@@ -210,7 +210,7 @@ TEST_F(EditorTest, RearPanelShowsTheLatency)
         session.runLoop().registerTimer(&outputValues, OutputValueTimer::kIntervalMilliseconds);
         double latency = 0;
         session.runLoop().runUntil([&] { return instance.outputValue(42, latency); }, std::chrono::seconds(5));
-        session.runTicks(10);
+        session.settle();
         EXPECT_NEAR(latency * 1e6, 48.0, 1e-6);
         ASSERT_TRUE(session.window()->capture(path("after.png"), error)) << error;
         session.runLoop().unregisterTimer(&outputValues);
