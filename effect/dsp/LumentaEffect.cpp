@@ -1,6 +1,7 @@
 #include "effect/dsp/LumentaEffect.h"
 
 #include "effect/tables/ParameterIds.h"
+#include "effect/tables/ProductInfo.h"
 #include "effect/tables/ProductTables.h"
 #include "effect/dsp/SectionCascade.h"
 
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr double kMinSampleRate = 20000.0;
-constexpr double kMaxSampleRate = 400000.0;
 constexpr double kFallbackSampleRate = 44100.0;
 constexpr double kOversamplingLimit = 64000.0;
 constexpr int32_t kResetSilence = 1024;
@@ -40,7 +39,7 @@ ZYQLumentaEffect::ZYQLumentaEffect() {
 // ---- Rates, reset and reports --------------------------------------------------------------
 
 bool ZYQLumentaEffect::setSampleRate(double hertz) {
-    const bool valid = hertz >= kMinSampleRate && hertz <= kMaxSampleRate;
+    const bool valid = hertz >= ZYQsonics::kLowestSampleRate && hertz <= ZYQsonics::kHighestSampleRate;
     mSampleRate = valid ? hertz : kFallbackSampleRate;
     reset();
     return valid;
