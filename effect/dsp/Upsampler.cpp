@@ -117,7 +117,9 @@ const ZYQStereo* ZYQUpsampler::append(const ZYQStereo* in, int32_t count) {
         mPosition = kSpan;
     }
     ZYQStereo* first = mHistory + mPosition;
-    std::memcpy(static_cast<void*>(first), in, count * sizeof(ZYQStereo));
+    for (int32_t i = 0; i < count; ++i) {
+        first[i] = in[i];
+    }
     mPosition += count;
     return first;
 }
@@ -143,6 +145,8 @@ void ZYQUpsampler::delay(const ZYQStereo* in, ZYQStereo* out, int32_t count) {
     for (int32_t start = 0; start < count; start += kMaxPiece) {
         const int32_t n = count - start < kMaxPiece ? count - start : kMaxPiece;
         const ZYQStereo* x = append(in + start, n);
-        std::memcpy(static_cast<void*>(out + start), x - kDelay, n * sizeof(ZYQStereo));
+        for (int32_t i = 0; i < n; ++i) {
+            out[start + i] = x[i - kDelay];
+        }
     }
 }
