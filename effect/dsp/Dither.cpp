@@ -11,13 +11,9 @@ namespace {
 constexpr int32_t kBatch = 64;
 
 __attribute__((target("avx2"))) void fillAvx2(uint32_t state[3], double* values, int32_t count) {
-    // Each register in its own lane, with its own shifts: s = (s << a) | (((s << b) ^ (s << c)) >> d).
-    const __m128i a = _mm_setr_epi32(13, 20, 17, 0);
-    const __m128i b = _mm_setr_epi32(4, 3, 1, 0);
-    const __m128i c = _mm_setr_epi32(13, 5, 7, 0);
-    const __m128i d = _mm_setr_epi32(19, 12, 15, 0);
-    __m128i s = _mm_setr_epi32(static_cast<int32_t>(state[0]), static_cast<int32_t>(state[1]),
-                               static_cast<int32_t>(state[2]), 0);
+    uint32_t s1 = state[0];
+    uint32_t s2 = state[1];
+    uint32_t s3 = state[2];
     const __m256d offset = _mm256_set1_pd(2147483648.0);
     const __m256d scale = _mm256_set1_pd(2.3283064365e-10);
     const __m256d two = _mm256_set1_pd(2.0);
@@ -27,10 +23,10 @@ __attribute__((target("avx2"))) void fillAvx2(uint32_t state[3], double* values,
         const int32_t n = count - start < kBatch ? count - start : kBatch;
         alignas(32) uint32_t draws[kBatch];
         for (int32_t i = 0; i < n; ++i) {
-            const __m128i mixed = _mm_srlv_epi32(_mm_xor_si128(_mm_sllv_epi32(s, b), _mm_sllv_epi32(s, c)), d);
-            s = _mm_or_si128(_mm_sllv_epi32(s, a), mixed);
-            const __m128i r = _mm_xor_si128(_mm_xor_si128(s, _mm_srli_si128(s, 4)), _mm_srli_si128(s, 8));
-            draws[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(r));
+            s1 = (s1 << 13) | (((s1 << 4) ^ (s1 << 13)) >> 19);
+            s2 = (s2 << 20) | (((s2 << 3) ^ (s2 << 5)) >> 12);
+            s3 = (s3 << 17) | (((s3 << 1) ^ (s3 << 7)) >> 15);
+            draws[i] = s1 ^ s2 ^ s3;
         }
         int32_t i = 0;
         for (; i + 4 <= n; i += 4) {
@@ -45,9 +41,9 @@ __attribute__((target("avx2"))) void fillAvx2(uint32_t state[3], double* values,
             values[start + i] = ZYQDither::valueOf(draws[i]);
         }
     }
-    state[0] = static_cast<uint32_t>(_mm_extract_epi32(s, 0));
-    state[1] = static_cast<uint32_t>(_mm_extract_epi32(s, 1));
-    state[2] = static_cast<uint32_t>(_mm_extract_epi32(s, 2));
+    state[0] = s1;
+    state[1] = s2;
+    state[2] = s3;
 }
 
 const bool gWide = dspIsa() != ZYQDspIsa::kSse2;

@@ -13,8 +13,8 @@ public:
         return valueOf(mS1 ^ mS2 ^ mS3);
     }
 
-    // The next count values, as next() gives them one by one; with AVX2 the three registers
-    // advance side by side in one vector.
+    // The next count values, as next() gives them one by one; with AVX2 the registers' draws
+    // are turned into values four at a time.
     void fill(double* values, int32_t count);
 
     static double valueOf(uint32_t r) {
