@@ -10,7 +10,14 @@ public:
         mS1 = (mS1 << 13) | (((mS1 << 4) ^ (mS1 << 13)) >> 19);
         mS2 = (mS2 << 20) | (((mS2 << 3) ^ (mS2 << 5)) >> 12);
         mS3 = (mS3 << 17) | (((mS3 << 1) ^ (mS3 << 7)) >> 15);
-        const uint32_t r = mS1 ^ mS2 ^ mS3;
+        return valueOf(mS1 ^ mS2 ^ mS3);
+    }
+
+    // The next count values, as next() gives them one by one; with AVX2 the registers' draws
+    // are turned into values four at a time.
+    void fill(double* values, int32_t count);
+
+    static double valueOf(uint32_t r) {
         return (r * 2.3283064365e-10 * 2.0 - 1.0) * 1e-15;
     }
 

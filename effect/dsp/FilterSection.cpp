@@ -1,5 +1,7 @@
 #include "effect/dsp/FilterSection.h"
 
+#include "effect/tables/ProductInfo.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -9,8 +11,6 @@ constexpr double kTwoPi = 6.283185307179586;
 // Adding and subtracting this again flushes values too small to matter to zero, which keeps
 // denormal numbers out of the recursion.
 constexpr double kFlush = 1e-30;
-constexpr double kMinSampleRate = 20000.0;
-constexpr double kMaxSampleRate = 400000.0;
 constexpr double kFallbackSampleRate = 44100.0;
 
 constexpr ZYQBiquadCoefficients kIdentity{1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
@@ -114,7 +114,7 @@ void ZYQFilterSection::clearNonFiniteHistory() {
 }
 
 void ZYQFilterSection::setSampleRate(double sampleRate) {
-    if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate) {
+    if (sampleRate < ZYQsonics::kLowestSampleRate || sampleRate > ZYQsonics::kHighestSampleRate) {
         sampleRate = kFallbackSampleRate;
     }
     mSampleRate = sampleRate;

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-ZYQLookAhead::ZYQLookAhead() : mPeaksFunction(selectWindowedPeaks()) {
+ZYQLookAhead::ZYQLookAhead()
+    : mPeaksFunction(selectWindowedPeaks()), mApplySaturation(selectApplySaturation()) {
     setUp(44100.0);
 }
 
@@ -50,23 +51,25 @@ void ZYQLookAhead::saturate(const ZYQStereo* in, ZYQStereo* out, int32_t count) 
 
 void ZYQLookAhead::saturateRun(const ZYQStereo* in, ZYQStereo* out, int32_t count) {
     const int32_t first = mWriteIndex;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t w = (first + i) & kRingMask;
-        const ZYQStereo magnitude = absolute(in[i]);
-        mSamples[w] = in[i];
-        mMagnitudes[w] = magnitude;
-        mMagnitudes[w + kRingSize] = magnitude;
-    }
-    ZYQStereo peaks[kMaxRun];
+    storeRun(in, first, count);
     const int32_t beforeWrap = kRingSize - first < count ? kRingSize - first : count;
+    storeMagnitudes(in, first, beforeWrap);
+    storeMagnitudes(in + beforeWrap, 0, count - beforeWrap);
+    ZYQStereo peaks[kMaxRun];
     windowedPeaks(first, beforeWrap, peaks);
     windowedPeaks(0, count - beforeWrap, peaks + beforeWrap);
-    const int32_t centre = delay();
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t w = (first + i) & kRingMask;
-        out[i] = mSamples[(w - centre) & kRingMask] * gainFor(peaks[i]);
-    }
+    loadRun((first - delay()) & kRingMask, out, count);
+    mApplySaturation(peaks, out, count);
     mWriteIndex = (first + count) & kRingMask;
+}
+
+void ZYQLookAhead::storeMagnitudes(const ZYQStereo* in, int32_t slot, int32_t count) {
+    ZYQStereo* magnitudes = mMagnitudes + slot;
+    for (int32_t i = 0; i < count; ++i) {
+        const ZYQStereo magnitude = absolute(in[i]);
+        magnitudes[i] = magnitude;
+        magnitudes[i + kRingSize] = magnitude;
+    }
 }
 
 void ZYQLookAhead::windowedPeaks(int32_t first, int32_t count, ZYQStereo* peaks) const {

@@ -2,6 +2,7 @@
 // windowed peak of the coming samples, or the plain delay of the same length when it is off.
 #pragma once
 
+#include "effect/dsp/SaturatorGain.h"
 #include "effect/dsp/Stereo.h"
 #include "effect/dsp/WindowedPeak.h"
 
@@ -51,6 +52,8 @@ private:
     // Copies between a run and the sample ring from a slot on, wrapping at the ring's end.
     void storeRun(const ZYQStereo* in, int32_t slot, int32_t count);
     void loadRun(int32_t slot, ZYQStereo* out, int32_t count) const;
+    // Records the magnitudes of a run in slots slot to slot + count - 1 (no wrap between).
+    void storeMagnitudes(const ZYQStereo* in, int32_t slot, int32_t count);
     // Windowed peaks of the samples in slots first to first + count - 1 (no wrap between).
     void windowedPeaks(int32_t first, int32_t count, ZYQStereo* peaks) const;
 
@@ -63,6 +66,7 @@ private:
     alignas(64) double mStereoWeights[2 * kRingSize];
     int32_t mPaddedLength = 4;
     ZYQWindowedPeaksFunction mPeaksFunction = windowedPeaksBaseline;
+    ZYQApplySaturationFunction mApplySaturation;
     int32_t mWriteIndex = kRingSize - 1;
     int32_t mLength = 1;
 };

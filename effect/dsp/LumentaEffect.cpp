@@ -1,16 +1,16 @@
 #include "effect/dsp/LumentaEffect.h"
 
 #include "effect/tables/ParameterIds.h"
+#include "effect/tables/ProductInfo.h"
 #include "effect/tables/ProductTables.h"
 #include "effect/dsp/SectionCascade.h"
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
-constexpr double kMinSampleRate = 20000.0;
-constexpr double kMaxSampleRate = 400000.0;
 constexpr double kFallbackSampleRate = 44100.0;
 constexpr double kOversamplingLimit = 64000.0;
 constexpr int32_t kResetSilence = 1024;
@@ -39,7 +39,7 @@ ZYQLumentaEffect::ZYQLumentaEffect() {
 // ---- Rates, reset and reports --------------------------------------------------------------
 
 bool ZYQLumentaEffect::setSampleRate(double hertz) {
-    const bool valid = hertz >= kMinSampleRate && hertz <= kMaxSampleRate;
+    const bool valid = hertz >= ZYQsonics::kLowestSampleRate && hertz <= ZYQsonics::kHighestSampleRate;
     mSampleRate = valid ? hertz : kFallbackSampleRate;
     reset();
     return valid;
@@ -137,21 +137,20 @@ void ZYQLumentaEffect::bypass64(double** in, double** out, int32_t numSamples) {
 // would otherwise stay in the recursive filters and silence the channel for good.
 template <typename Sample>
 void ZYQLumentaEffect::readChunk(Sample* left, Sample* right, int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        mInput[i] = stereo(static_cast<double>(left[i]), static_cast<double>(right[i]));
+    if constexpr (std::is_same_v<Sample, float>) {
+        mCopy32.read(left, right, mInput, count);
+    } else {
+        mCopy64.read(left, right, mInput, count);
     }
 }
 
 // The second channel is written first, so that with one output the first channel stays.
 template <typename Sample>
 void ZYQLumentaEffect::writeChunk(Sample* left, Sample* right, int32_t count) {
-    if (right != left) {
-        for (int32_t i = 0; i < count; ++i) {
-            right[i] = static_cast<Sample>(rightOf(mOutput[i]));
-        }
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        left[i] = static_cast<Sample>(leftOf(mOutput[i]));
+    if constexpr (std::is_same_v<Sample, float>) {
+        mCopy32.write(mOutput, left, right, count);
+    } else {
+        mCopy64.write(mOutput, left, right, count);
     }
 }
 
@@ -219,14 +218,12 @@ void ZYQLumentaEffect::processChunk(int32_t count, bool mono) {
 }
 
 void ZYQLumentaEffect::addDither(int32_t count) {
+    double dither[kChunkSize];
+    mDither.fill(dither, count);
+    mAddDither(mInput, dither, count);
     for (int32_t start = 0, piece = 0; start < count; start += kPieceSize, ++piece) {
         const int32_t end = count - start < kPieceSize ? count : start + kPieceSize;
-        double d = 0.0;
-        for (int32_t i = start; i < end; ++i) {
-            d = mDither.next();
-            mInput[i] = finiteOrZero(mInput[i]) + stereo(d);
-        }
-        mLastDither[piece] = d;
+        mLastDither[piece] = dither[end - 1];
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effect/tables/BaseAudioProcessor.h"
+#include "effect/dsp/ChannelCopy.h"
 #include "effect/dsp/Dither.h"
 #include "effect/dsp/FilterSection.h"
 #include "effect/dsp/LevelRamp.h"
@@ -111,6 +112,9 @@ private:
     double mHighGain = 0.0;
 
     ZYQApplyLevelFunction mApplyLevel = selectApplyLevel();
+    ZYQChannelCopy<float> mCopy32 = selectChannelCopy32();
+    ZYQChannelCopy<double> mCopy64 = selectChannelCopy64();
+    ZYQAddDitherFunction mAddDither = selectAddDither();
     ZYQFilterSection mSections[kStageCount][2];
     ZYQUpsampler mUpsampler;
     ZYQLookAhead mLookAhead;

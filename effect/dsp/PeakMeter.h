@@ -33,13 +33,11 @@ public:
         mPeak = mPeak <= kSilentFloat ? 0.0f : mPeak;
     }
 
-    void run(const ZYQStereo* samples, int32_t count, bool mono, float fall) {
-        ZYQPeakMeter meter = *this;  // a local copy stays in registers
-        for (int32_t i = 0; i < count; ++i) {
-            meter.tick(samples[i], mono, fall);
-        }
-        *this = meter;
-    }
+    // Meters count samples, as tick() would one by one. With AVX2 (and a fall factor of at most
+    // 1) eight samples at a time: the peak is only ever the largest level met so far, fallen,
+    // so the hold is the largest level of the run (or the peak, if larger) and the peak's chain
+    // only needs its multiplications in order.
+    void run(const ZYQStereo* samples, int32_t count, bool mono, float fall);
 
     // Half the held peak, clamped to 0..1; the hold starts again from the floor.
     double read();

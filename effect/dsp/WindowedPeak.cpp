@@ -35,6 +35,23 @@ __attribute__((target("avx2"), always_inline)) inline void eightWindowsAvx2(
     }
 }
 
+// The same for the taps at distances nearest to farthest from the centre tap, where the two taps
+// at each distance have the same weights: both share one multiplication, the weight times the
+// larger of their magnitudes (which rounds to the larger of the two products).
+__attribute__((target("avx2"), always_inline)) inline void eightMirroredWindowsAvx2(
+    const double* magnitudes, const double* weights, int32_t s, int32_t centre, int32_t nearest,
+    int32_t farthest, __m256d* peak) {
+    for (int32_t d = nearest; d <= farthest; ++d) {
+        const __m256d weight = _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(weights + 2 * (centre + d)));
+        const double* older = magnitudes + 2 * (s + centre - d);
+        const double* newer = magnitudes + 2 * (s + centre + d);
+        for (int32_t v = 0; v < 4; ++v) {
+            const __m256d larger = _mm256_max_pd(_mm256_loadu_pd(older + 4 * v), _mm256_loadu_pd(newer + 4 * v));
+            peak[v] = _mm256_max_pd(peak[v], _mm256_mul_pd(weight, larger));
+        }
+    }
+}
+
 // Largest magnitude of the stereo samples first to last - 1, per channel, in both halves.
 __attribute__((target("avx2"), always_inline)) inline __m256d largestAvx2(const double* magnitudes,
                                                                           int32_t first, int32_t last) {
@@ -81,6 +98,14 @@ __attribute__((target("avx2"))) void windowedPeaksAvx2(const double* magnitudes,
         }
     }
     const __m256d outerWeights = _mm256_broadcast_pd(&outerWeight);
+    // Mirrored: the nonzero taps are an odd run whose weights read the same from both ends, with
+    // the inner taps centred in it.
+    const int32_t centre = (firstTap + taps - 1) / 2;
+    bool mirrored = (taps - firstTap) % 2 == 1 && centre - innerFirst == innerLast - 1 - centre;
+    for (int32_t d = 1; mirrored && centre + d < taps; ++d) {
+        mirrored = weights[2 * (centre - d)] == weights[2 * (centre + d)] &&
+                   weights[2 * (centre - d) + 1] == weights[2 * (centre + d) + 1];
+    }
 
     int32_t s = 0;
     for (; s + kBlock <= samples; s += kBlock) {
@@ -88,14 +113,22 @@ __attribute__((target("avx2"))) void windowedPeaksAvx2(const double* magnitudes,
         for (__m256d& p : peak) {
             p = _mm256_setzero_pd();
         }
-        eightWindowsAvx2(magnitudes, weights, s, innerFirst, innerLast, peak);
+        if (mirrored) {
+            eightMirroredWindowsAvx2(magnitudes, weights, s, centre, 0, innerLast - 1 - centre, peak);
+        } else {
+            eightWindowsAvx2(magnitudes, weights, s, innerFirst, innerLast, peak);
+        }
         const __m256d outer = _mm256_max_pd(largestAvx2(magnitudes, s + firstTap, s + kBlock - 1 + innerFirst),
                                             largestAvx2(magnitudes, s + innerLast, s + kBlock - 1 + taps));
         const __m256d bound = _mm256_mul_pd(outerWeights, outer);
         const __m256d smallest = _mm256_min_pd(_mm256_min_pd(peak[0], peak[1]), _mm256_min_pd(peak[2], peak[3]));
         if (_mm256_movemask_pd(_mm256_cmp_pd(bound, smallest, _CMP_GT_OQ)) != 0) {
-            eightWindowsAvx2(magnitudes, weights, s, firstTap, innerFirst, peak);
-            eightWindowsAvx2(magnitudes, weights, s, innerLast, taps, peak);
+            if (mirrored) {
+                eightMirroredWindowsAvx2(magnitudes, weights, s, centre, innerLast - centre, taps - 1 - centre, peak);
+            } else {
+                eightWindowsAvx2(magnitudes, weights, s, firstTap, innerFirst, peak);
+                eightWindowsAvx2(magnitudes, weights, s, innerLast, taps, peak);
+            }
         }
         for (int32_t v = 0; v < 4; ++v) {
             _mm256_storeu_pd(reinterpret_cast<double*>(peaks + s + 2 * v), peak[v]);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,12 +128,26 @@ TEST(LookAheadTest, PeakIsTheLargestWeightedMagnitudeOfTheWindow) {
     for (double& w : weights) {
         w = std::fabs(level(generator));
     }
-    ZYQStereo baseline[100], selected[100];
-    windowedPeaksBaseline(magnitudes.data(), weights.data(), 160, 100, baseline);
-    selectWindowedPeaks()(magnitudes.data(), weights.data(), 160, 100, selected);
-    for (int s = 0; s < 100; ++s) {
-        EXPECT_EQ(leftOf(selected[s]), leftOf(baseline[s])) << s;
-        EXPECT_EQ(rightOf(selected[s]), rightOf(baseline[s])) << s;
+    // Random weights, and weights falling away from the centre of an odd run of 65 nonzero taps
+    // (after 7 zero ones) that read the same from both ends, where both taps at a distance share
+    // a multiplication.
+    std::vector<double> mirrored(144, 0.0);
+    for (int t = 0; t <= 32; ++t) {
+        const double left = (t + 1) / 34.0 - 1e-3 * std::fabs(level(generator));
+        const double right = (t + 1) / 34.0 - 1e-3 * std::fabs(level(generator));
+        for (int tap : {7 + t, 71 - t}) {
+            mirrored[2 * tap] = left;
+            mirrored[2 * tap + 1] = right;
+        }
+    }
+    for (const auto& [window, doubles] : {std::pair{&weights, 160}, std::pair{&mirrored, 144}}) {
+        ZYQStereo baseline[100], selected[100];
+        windowedPeaksBaseline(magnitudes.data(), window->data(), doubles, 100, baseline);
+        selectWindowedPeaks()(magnitudes.data(), window->data(), doubles, 100, selected);
+        for (int s = 0; s < 100; ++s) {
+            EXPECT_EQ(leftOf(selected[s]), leftOf(baseline[s])) << doubles << " " << s;
+            EXPECT_EQ(rightOf(selected[s]), rightOf(baseline[s])) << doubles << " " << s;
+        }
     }
 }
 

@@ -1,12 +1,19 @@
 // Every vector unit the DSP can use gives the same numbers: the cap names a level and never
 // raises it, and the whole effect's output for ordinary signals is pinned bit for bit. Each
 // ctest entry of this program caps the vector unit differently.
+#include "effect/dsp/ChannelCopy.h"
+#include "effect/dsp/Dither.h"
 #include "effect/dsp/DspIsa.h"
+#include "effect/dsp/PeakMeter.h"
 #include "tests/effect/dsp/EffectHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -50,6 +57,104 @@ TEST(LumentaFingerprintTest, OrdinarySignalsGiveTheSameBitsOnEveryPath) {
         out.right.insert(out.right.end(), rest.right.begin(), rest.right.end());
         EXPECT_EQ(fingerprint(out), c.expected) << c.name << " on " << dspIsaName(dspIsa());
     }
+}
+
+// A run of the meter leaves the same peak and hold, bit for bit, as metering its samples one
+// by one: through rises, long falls, the drop to silence, mono, levels too large for a float
+// and runs that are no multiple of eight.
+TEST(PeakMeterPathTest, ARunEndsWhereSampleBySampleMeteringEnds) {
+    std::mt19937 generator(7);
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    auto signal = [&](const char* kind, int32_t count) {
+        std::vector<ZYQStereo> samples(count);
+        for (int32_t i = 0; i < count; ++i) {
+            const double fade = std::pow(0.97, i);
+            if (std::strcmp(kind, "noise") == 0) {
+                samples[i] = stereo(noise(generator), 0.5 * noise(generator));
+            } else if (std::strcmp(kind, "fading") == 0) {
+                samples[i] = stereo(0.9 * fade, -0.8 * fade * noise(generator));
+            } else if (std::strcmp(kind, "burst") == 0) {
+                samples[i] = stereo(i == 3 ? 1e300 : 0.0, i % 50 == 0 ? -0.3 : 0.0);
+            } else {
+                samples[i] = stereo(0.0);
+            }
+        }
+        return samples;
+    };
+    const struct {
+        const char* kind;
+        int32_t count;
+        bool mono;
+        float fall;
+        float startPeak;
+    } cases[] = {
+        {"noise", 128, false, ZYQPeakMeter::fallFactor(44100.0), ZYQPeakMeter::kFloor},
+        {"noise", 131, true, ZYQPeakMeter::fallFactor(96000.0), 0.7f},
+        {"fading", 256, false, 0.9f, 0.0f},
+        {"fading", 61, true, 0.99f, 1.5f},
+        {"burst", 200, false, 0.95f, 0.0f},
+        {"silence", 100, false, 0.93f, 0.5f},
+        {"silence", 5, false, 1.0f, 0.2f},
+    };
+    for (const auto& c : cases) {
+        const std::vector<ZYQStereo> samples = signal(c.kind, c.count);
+        ZYQPeakMeter run;
+        ZYQPeakMeter ticks;
+        for (ZYQPeakMeter* meter : {&run, &ticks}) {
+            meter->reset();
+            meter->tick(stereo(c.startPeak), false, 1.0f);
+            meter->read();
+        }
+        run.run(samples.data(), c.count, c.mono, c.fall);
+        for (const ZYQStereo& sample : samples) {
+            ticks.tick(sample, c.mono, c.fall);
+        }
+        EXPECT_EQ(run.peak(), ticks.peak()) << c.kind << " " << c.count << " on " << dspIsaName(dspIsa());
+        EXPECT_EQ(run.hold(), ticks.hold()) << c.kind << " " << c.count << " on " << dspIsaName(dspIsa());
+    }
+}
+
+TEST(DitherPathTest, FillingGivesTheValuesOfNextInOrder) {
+    ZYQDither filled;
+    ZYQDither stepped;
+    std::vector<double> values(200);
+    for (int32_t count : {1, 3, 64, 65, 127, 200}) {
+        filled.fill(values.data(), count);
+        for (int32_t i = 0; i < count; ++i) {
+            ASSERT_EQ(values[i], stepped.next()) << count << " " << i << " on " << dspIsaName(dspIsa());
+        }
+    }
+}
+
+// Reading and writing host channels, for both sample types, counts that are no multiple of four,
+// and one output buffer for both channels (only the left channel lands there).
+template <typename Sample>
+void expectChannelCopyExact(ZYQChannelCopy<Sample> copy) {
+    constexpr int32_t kCount = 11;
+    Sample left[kCount], right[kCount], outLeft[kCount], outRight[kCount], shared[kCount];
+    for (int32_t i = 0; i < kCount; ++i) {
+        left[i] = static_cast<Sample>(0.1 * i - 0.3);
+        right[i] = static_cast<Sample>(-0.07 * i + 1e-3);
+    }
+    ZYQStereo samples[kCount];
+    copy.read(left, right, samples, kCount);
+    for (int32_t i = 0; i < kCount; ++i) {
+        ASSERT_EQ(leftOf(samples[i]), static_cast<double>(left[i])) << i;
+        ASSERT_EQ(rightOf(samples[i]), static_cast<double>(right[i])) << i;
+        samples[i] = samples[i] * stereo(1.0 / 3.0);
+    }
+    copy.write(samples, outLeft, outRight, kCount);
+    copy.write(samples, shared, shared, kCount);
+    for (int32_t i = 0; i < kCount; ++i) {
+        ASSERT_EQ(outLeft[i], static_cast<Sample>(leftOf(samples[i]))) << i;
+        ASSERT_EQ(outRight[i], static_cast<Sample>(rightOf(samples[i]))) << i;
+        ASSERT_EQ(shared[i], outLeft[i]) << i;
+    }
+}
+
+TEST(ChannelCopyPathTest, ChannelsAreReadAndWrittenExactly) {
+    expectChannelCopyExact(selectChannelCopy32());
+    expectChannelCopyExact(selectChannelCopy64());
 }
 
 }  // namespace
