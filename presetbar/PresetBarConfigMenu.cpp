@@ -7,7 +7,6 @@
 #include "gui/engine/ZYQMasterGraphicalEngine.h"
 #include "gui/engine/ZYQViewContainer.h"
 #include "presets/Preferences.h"
-#include "presets/PresetLibrary.h"
 #include "presetbar/ConfigMenuTexts.h"
 #include "presetbar/PresetBarTags.h"
 #include "presetbar/ZYQConfigMenu2waySwitch.h"
@@ -150,10 +149,6 @@ void PresetBarConfigMenu::build(ZYQViewContainer* target) {
 
 void PresetBarConfigMenu::onControlEvent(int32_t tag, double value) {
     switch (tag) {
-    case kTagManualOpen:
-        if (bar && bar->presetManager())
-            openOperationManual();
-        break;
     case kTagHintsSwitch:
         if (bar) {
             const int32_t shown = static_cast<int32_t>(value + 0.5);

@@ -53,7 +53,7 @@ public:
     void layout(const ZYQRect& overlayRect);
     // Creates the controls into the configuration container; nothing without one.
     void build(ZYQViewContainer* container);
-    // Tags 76, 78, 83, 133 and 134.
+    // Tags 78, 83, 133 and 134 (the bar opens the manual, tag 76, itself).
     void onControlEvent(int32_t tag, double value);
     // Group count, automatic-check switch and the update rows' positions.
     void refreshState();
