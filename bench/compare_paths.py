@@ -16,7 +16,7 @@ import statistics
 import subprocess
 import sys
 
-RESULT = re.compile(r"^processOneSecond/preset:(\d+)/rate:(\d+)/sat:(\d).*x_realtime=([0-9.]+)([kM]?)/s")
+RESULT = re.compile(r"^processOneSecond/preset:(\d+)/rate:(\d+)/sat:(\d).*x_realtime=([0-9.]+)([kM]?)/s\s+(\S+)")
 SCALE = {"": 1.0, "k": 1e3, "M": 1e6}
 
 
@@ -29,7 +29,10 @@ def run_once(program, path, preset_filter, min_time):
     for line in output.splitlines():
         match = RESULT.match(line)
         if match:
-            preset, rate, sat, value, unit = match.groups()
+            preset, rate, sat, value, unit, ran = match.groups()
+            if ran != path:
+                # The cap never raises the path: a path the processor lacks runs a lower one.
+                sys.exit(f"asked for {path}, bench_dsp ran {ran}: list only paths this processor has")
             results[(int(preset), int(rate), int(sat))] = float(value) * SCALE[unit]
     return results
 
