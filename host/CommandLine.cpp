@@ -9,6 +9,7 @@ namespace ZYQsonics::Host {
 
 const char* const kUsage =
     "usage:\n"
+    "  lumenta-host --help | -h\n"
     "  lumenta-host info   BUNDLE\n"
     "  lumenta-host render BUNDLE IN.wav OUT.wav [--param ID=VALUE]... [--bypass]\n"
     "                      [--block FRAMES] [--double] [--state-in FILE] [--state-out FILE]\n"
@@ -139,6 +140,14 @@ bool parseEditorOptions(const std::vector<std::string>& args, CommandLine& out, 
 
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error)
 {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        out.command = Command::Help;
+        if (args.size() != 1) {
+            error = args[0] + " takes nothing after it";
+            return false;
+        }
+        return true;
+    }
     if (args.size() < 2) {
         error = "missing command or bundle";
         return false;

@@ -9,7 +9,7 @@
 
 namespace ZYQsonics::Host {
 
-enum class Command { Info, Render, Editor };
+enum class Command { Help, Info, Render, Editor };
 
 struct CommandLine {
     Command command = Command::Info;
@@ -18,7 +18,8 @@ struct CommandLine {
     EditorOptions editor;
 };
 
-// False with a message for anything that is not a valid command line.
+// False with a message for anything that is not a valid command line. "--help" or "-h" as the
+// first argument asks for the usage.
 bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
 
 extern const char* const kUsage;

@@ -61,6 +61,9 @@ int main(int argc, char** argv)
         return kExitFailure;
     }
     switch (commandLine.command) {
+    case Command::Help:
+        std::cout << kUsage;
+        return 0;
     case Command::Info:
         return runInfo(commandLine);
     case Command::Render:

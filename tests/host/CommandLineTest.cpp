@@ -82,4 +82,30 @@ TEST(CommandLine, EditorOptions)
     }
 }
 
+TEST(CommandLine, HelpAsTheFirstArgumentAsksForTheUsage)
+{
+    const struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+        Command command;
+    } cases[] = {
+        {{"--help"}, true, Command::Help},
+        {{"-h"}, true, Command::Help},
+        {{"--help", "b.vst3"}, false, Command::Help},
+        {{"info", "--help"}, true, Command::Info},  // a bundle may be called that
+        {{}, false, Command::Help},
+        {{"-x"}, false, Command::Help},
+    };
+    for (const Case& c : cases) {
+        CommandLine parsed;
+        std::string error;
+        const std::string shown = c.args.empty() ? "(nothing)" : c.args.front();
+        ASSERT_EQ(parseCommandLine(c.args, parsed, error), c.accepted) << shown << ": " << error;
+        if (c.accepted)
+            EXPECT_EQ(parsed.command, c.command) << shown;
+        else
+            EXPECT_FALSE(error.empty()) << shown;
+    }
+}
+
 }  // namespace

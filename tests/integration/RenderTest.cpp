@@ -258,3 +258,27 @@ TEST_F(HostProgram, TruncatedInputIsProcessedAsFarAsItGoes)
     EXPECT_EQ(nlohmann::json::parse(whole.out)["framesRead"], 4800);
     EXPECT_EQ(whole.err, "");
 }
+
+// "--help" and "-h" print the usage on standard output and succeed; nothing at all is a mistake
+// that shows the usage on standard error.
+TEST_F(HostProgram, HelpPrintsTheUsage)
+{
+    const struct Case {
+        const char* arguments;
+        int exitCode;
+        bool onStandardOutput;
+    } cases[] = {
+        {"--help", 0, true},
+        {"-h", 0, true},
+        {"", 2, false},
+    };
+    for (const Case& c : cases) {
+        const HostRun help = run(c.arguments);
+        EXPECT_EQ(help.exitCode, c.exitCode) << c.arguments << ": " << help.err;
+        const std::string& usage = c.onStandardOutput ? help.out : help.err;
+        for (const char* line : {"usage:", "lumenta-host info   BUNDLE", "lumenta-host render BUNDLE IN.wav OUT.wav",
+                                 "lumenta-host editor BUNDLE"})
+            EXPECT_NE(usage.find(line), std::string::npos) << c.arguments << " lacks \"" << line << "\":\n" << usage;
+        EXPECT_EQ((c.onStandardOutput ? help.err : help.out), "") << c.arguments;
+    }
+}
