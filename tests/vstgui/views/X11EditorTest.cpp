@@ -96,7 +96,7 @@ class X11Editor : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "no DISPLAY";
+            GTEST_SKIP() << "no X display";
         editor = new TestEditor;
     }
     void TearDown() override {
