@@ -1,23 +1,29 @@
 // The whole plug-in through lumenta-host's render path: a 60 s stereo file at 48 kHz, loaded,
 // processed in 512-frame blocks and written back, with the equaliser at its defaults and with
-// the saturator on.
+// the saturator on. The plug-in keeps its preferences and user presets under the home folder, so
+// the program runs with a temporary home of its own and leaves the user's untouched.
 #include "host/AudioFile.h"
 #include "host/Render.h"
+#include "platform/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 using namespace ZYQsonics::Host;
 
 namespace {
 
+// The temporary home; the audio files live in it too.
+ZYQsonics::TemporaryFolder* gHome = nullptr;
+
 const std::string& inputFile()
 {
     static const std::string path = [] {
-        std::string file = (std::filesystem::temp_directory_path() / "lumenta-bench-60s.wav").string();
+        std::string file = *gHome / "bench-60s.wav";
         AudioBuffer buffer;
         buffer.sampleRate = 48000.0;
         const size_t frames = 60 * 48000;
@@ -39,7 +45,7 @@ void renderSixtySeconds(benchmark::State& state)
     RenderOptions options;
     options.bundle = ZYQ_BUNDLE_PATH;
     options.inputPath = inputFile();
-    options.outputPath = (std::filesystem::temp_directory_path() / "lumenta-bench-out.wav").string();
+    options.outputPath = *gHome / "bench-out.wav";
     if (state.range(0) != 0)
         options.parameters = {{7, 1.0}};
     for (auto _ : state) {
@@ -56,4 +62,20 @@ void renderSixtySeconds(benchmark::State& state)
 
 BENCHMARK(renderSixtySeconds)->Arg(0)->Arg(1)->ArgName("sat")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    ZYQsonics::TemporaryFolder home;
+    if (home.path().empty()) {
+        std::fprintf(stderr, "bench_host_render: no temporary folder for the home\n");
+        return 1;
+    }
+    gHome = &home;
+    setenv("HOME", home.path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
