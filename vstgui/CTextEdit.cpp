@@ -4,6 +4,8 @@
 #include "vstgui/CFrame.h"
 #include "vstgui/FontMeasure.h"
 
+#include <algorithm>
+
 namespace VSTGUI {
 
 CTextEdit::CTextEdit(const CRect& size, IControlListener* listener, int32_t tag, UTF8StringPtr text,
@@ -125,8 +127,12 @@ void CTextEdit::drawTextField(CDrawContext* context) {
     CRect r = getViewSize();
     r.inset(getTextInset().x + 1., getTextInset().y);
     const double width = measureStringWidth(font, text);
+    const double caretOffset = measureStringWidth(font, text.substr(0, platformControl->getCursor()));
     double x = r.left;
-    if (getHoriAlign() == kCenterText)
+    if (width > r.getWidth())
+        // Too long for the field: the end of the text is shown, unless that would hide the cursor.
+        x = r.left - std::min(width - r.getWidth(), caretOffset);
+    else if (getHoriAlign() == kCenterText)
         x = r.left + (r.getWidth() - width) / 2.;
     else if (getHoriAlign() == kRightText)
         x = r.right - width;
@@ -135,7 +141,8 @@ void CTextEdit::drawTextField(CDrawContext* context) {
     context->saveGlobalState();
     CRect clip;
     context->getClipRect(clip);
-    clip.bound(getViewSize());
+    // The text area, so that scrolled text stays off the border.
+    clip.bound(CRect(r.left - 1., getViewSize().top, r.right + 1., getViewSize().bottom));
     context->setClipRect(clip);
     if (platformControl->hasSelection()) {
         const double a = x + measureStringWidth(font, text.substr(0, platformControl->getSelectionStart()));
@@ -146,7 +153,7 @@ void CTextEdit::drawTextField(CDrawContext* context) {
     context->setFont(font);
     context->setFontColor(getFontColor());
     context->drawString(text.c_str(), CRect(x, r.top, x + width + 1., r.bottom), kLeftText);
-    const double caret = x + measureStringWidth(font, text.substr(0, platformControl->getCursor()));
+    const double caret = x + caretOffset;
     context->setFrameColor(getFontColor());
     context->setLineWidth(1.);
     context->drawLine(CPoint(caret + 0.5, top), CPoint(caret + 0.5, top + lineHeight));

@@ -10,6 +10,9 @@ enum Tag : int32_t { kOK = 1, kCancel = 2 };
 constexpr CCoord kMargin = 10.;
 constexpr CCoord kLineHeight = 22.;
 constexpr CCoord kButtonWidth = 80.;
+constexpr CCoord kCaptionWidth = 56.;
+constexpr CCoord kLineGap = 6.;
+const CColor kCaptionColor(170, 174, 184, 255);
 const CColor kPanelColor(44, 46, 52, 255);
 const CColor kFieldColor(24, 25, 28, 255);
 const CColor kBorderColor(110, 114, 124, 255);
@@ -18,21 +21,36 @@ bool isReturn(const VstKeyCode& code) { return code.virt == VKEY_RETURN || code.
 
 }  // namespace
 
-FilePromptView::FilePromptView(const CRect& size, const std::string& title, const std::string& path)
-    : CViewContainer(size) {
+FilePromptView::FilePromptView(const CRect& size, const std::string& title, const std::string& folder,
+                               const std::string& name)
+    : CViewContainer(size), folder(folder) {
     setBackgroundColor(kPanelColor);
     const CCoord width = size.getWidth();
     const CCoord height = size.getHeight();
 
-    auto* titleLabel = new CTextLabel(CRect(kMargin, kMargin, width - kMargin, kMargin + kLineHeight), title.c_str());
-    titleLabel->setStyle(CParamDisplay::kNoFrame);
-    titleLabel->setBackColor(kPanelColor);
-    titleLabel->setHoriAlign(kLeftText);
-    addView(titleLabel);
+    auto addLabel = [&](const CRect& rect, const std::string& text, CColor color) {
+        auto* label = new CTextLabel(rect, text.c_str());
+        label->setStyle(CParamDisplay::kNoFrame);
+        label->setBackColor(kPanelColor);
+        label->setFontColor(color);
+        label->setHoriAlign(kLeftText);
+        addView(label);
+        return label;
+    };
+    addLabel(CRect(kMargin, kMargin, width - kMargin, kMargin + kLineHeight), title, kWhiteCColor);
 
-    const CCoord fieldTop = 2. * kMargin + kLineHeight;
-    textEdit = new CTextEdit(CRect(kMargin, fieldTop, width - kMargin, fieldTop + kLineHeight), nullptr, 0,
-                             path.c_str());
+    // The folder: a caption and the path, its start given up when it is too long.
+    const CCoord fieldLeft = kMargin + kCaptionWidth;
+    const CCoord folderTop = kMargin + kLineHeight + kLineGap;
+    const CRect folderLine(fieldLeft, folderTop, width - kMargin, folderTop + kLineHeight);
+    addLabel(CRect(kMargin, folderTop, fieldLeft, folderTop + kLineHeight), "Folder:", kCaptionColor);
+    folderLabel = addLabel(CRect(folderLine).inset(4., 0.), folder, kWhiteCColor);
+    folderLabel->setTextTruncateMode(CTextLabel::kTruncateHead);
+
+    const CCoord fieldTop = folderTop + kLineHeight + kLineGap;
+    addLabel(CRect(kMargin, fieldTop, fieldLeft, fieldTop + kLineHeight), "Name:", kCaptionColor);
+    textEdit = new CTextEdit(CRect(fieldLeft, fieldTop, width - kMargin, fieldTop + kLineHeight), nullptr, 0,
+                             name.c_str());
     textEdit->setBackColor(kFieldColor);
     textEdit->setFrameColor(kBorderColor);
     textEdit->setHoriAlign(kLeftText);
@@ -57,9 +75,23 @@ std::string FilePromptView::getPath() const {
     return textEdit->getText().getString();
 }
 
+size_t FilePromptView::stemLength(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name.size() : dot;
+}
+
 void FilePromptView::focusPath() {
-    if (CFrame* frame = getFrame(); frame && isAttached())
-        frame->setFocusView(textEdit);
+    CFrame* frame = getFrame();
+    if (!frame || !isAttached())
+        return;
+    frame->setFocusView(textEdit);
+    if (auto* field = textEdit->getPlatformTextEdit())
+        field->select(0, stemLength(field->getText()));
+}
+
+void FilePromptView::cancel() {
+    if (state == State::kOpen)
+        state = State::kCancelled;
 }
 
 void FilePromptView::refuse() {
@@ -99,8 +131,7 @@ bool FilePromptView::removed(CView* parent) {
 
 int32_t FilePromptView::KeyHook::onKeyDown(const VstKeyCode& code, CFrame*) {
     if (code.virt == VKEY_ESCAPE) {
-        if (view.state == State::kOpen)
-            view.state = State::kCancelled;
+        view.cancel();
         return 1;
     }
     if (isReturn(code)) {

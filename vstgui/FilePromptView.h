@@ -1,6 +1,7 @@
-// VSTGUI subset: the panel of the in-window file prompt: a title, a text field holding the path,
-// and OK and Cancel buttons. It only records the user's answer; whoever runs the prompt checks
-// the path and ends the modal session.
+// VSTGUI subset: the panel of the in-window file prompt, laid out as a save dialog is: a title,
+// the folder on a line of its own, a text field holding the file name, and OK and Cancel
+// buttons. It only records the user's answer; whoever runs the prompt checks the path and ends
+// the modal session.
 #pragma once
 
 #include "vstgui/CFrame.h"
@@ -15,16 +16,21 @@ class FilePromptView : public CViewContainer, public IControlListener {
 public:
     enum class State { kOpen, kSubmitted, kCancelled };
 
-    // size is in the frame's coordinates.
-    FilePromptView(const CRect& size, const std::string& title, const std::string& path);
+    // size is in the frame's coordinates; name is the text the field starts with.
+    FilePromptView(const CRect& size, const std::string& title, const std::string& folder, const std::string& name);
     ~FilePromptView() override;
 
     // Submitted by Return or OK, cancelled by Escape or Cancel.
     State getState() const { return state; }
+    // Cancels the prompt as Escape does.
+    void cancel();
     // The text as typed so far.
     std::string getPath() const;
+    const std::string& getFolder() const { return folder; }
+    CTextLabel* getFolderLabel() const { return folderLabel; }
     CTextEdit* getTextEdit() const { return textEdit; }
-    // Gives the keyboard focus to the text field.
+    // Gives the keyboard focus to the text field with the name before its extension selected,
+    // as a save dialog does.
     void focusPath();
     // Back to open after a refused answer, the whole text selected for retyping.
     void refuse();
@@ -32,6 +38,10 @@ public:
     void valueChanged(CControl* control) override;
     bool attached(CView* parent) override;
     bool removed(CView* parent) override;
+
+    // Where the selection of a proposed file name ends: before its last extension ("Vox.zyq"
+    // selects "Vox"); the whole name when it has none or starts with its only dot.
+    static size_t stemLength(const std::string& name);
 
 private:
     // Sees Return and Escape before the text field does.
@@ -46,6 +56,8 @@ private:
     };
 
     KeyHook keyHook{*this};
+    std::string folder;
+    CTextLabel* folderLabel = nullptr;
     CTextEdit* textEdit = nullptr;
     CFrame* hookedFrame = nullptr;
     State state = State::kOpen;

@@ -7,15 +7,50 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace VSTGUI {
 
 namespace {
 // Long enough to sleep between events, short enough for dirty views to be drawn promptly.
 constexpr int kWaitMs = 16;
-constexpr CCoord kPanelWidth = 420.;
-constexpr CCoord kPanelHeight = 106.;
+constexpr CCoord kPanelWidth = 480.;
+constexpr CCoord kPanelHeight = 134.;
+
+volatile std::sig_atomic_t gEndSignal = 0;
+
+extern "C" void noteEndSignal(int signal) { gEndSignal = signal; }
+
+// While the prompt waits, SIGINT and SIGTERM end it as Cancel does; the signal is then handed on
+// to whatever took it before, so the program closes or ends as it would have without the prompt.
+class EndSignalsCancel {
+public:
+    EndSignalsCancel() {
+        gEndSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = noteEndSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInterrupt);
+        sigaction(SIGTERM, &action, &previousTerminate);
+    }
+    ~EndSignalsCancel() {
+        sigaction(SIGINT, &previousInterrupt, nullptr);
+        sigaction(SIGTERM, &previousTerminate, nullptr);
+        if (const int signal = gEndSignal)
+            raise(signal);
+    }
+    EndSignalsCancel(const EndSignalsCancel&) = delete;
+    EndSignalsCancel& operator=(const EndSignalsCancel&) = delete;
+
+    bool signalled() const { return gEndSignal != 0; }
+
+private:
+    struct sigaction previousInterrupt {};
+    struct sigaction previousTerminate {};
+};
 
 std::string lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -67,6 +102,28 @@ CRect panelRect(const CFrame& frame) {
 }
 }  // namespace
 
+std::string InWindowFilePrompt::shownFolder(const FileDialogRequest& request) {
+    std::string folder = request.initialDirectory;
+    if (folder.empty()) {
+        char working[4096];
+        folder = getcwd(working, sizeof working) ? working : "/";
+    }
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+std::string InWindowFilePrompt::typedPath(const std::string& typed, const std::string& folder) {
+    if (typed.empty())
+        return folder;
+    if (typed.front() == '/')
+        return typed;
+    if (typed.compare(0, 2, "~/") == 0)
+        if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+            return std::string(home) + typed.substr(1);
+    return (folder == "/" ? "" : folder) + "/" + typed;
+}
+
 std::optional<std::string> InWindowFilePrompt::acceptedPath(const std::string& typed,
                                                            const FileDialogRequest& request) {
     if (typed.empty())
@@ -87,7 +144,8 @@ std::vector<std::string> InWindowFilePrompt::run(const FileDialogRequest& reques
     if (!frame || !frame->getPlatformFrame())
         return {};
     SharedPointer<CFrame> keepFrame(frame);  // closing the frame during the prompt must not delete it
-    auto view = makeOwned<FilePromptView>(panelRect(*frame), defaultTitle(request), dialogStartPath(request));
+    const std::string name = request.save ? request.defaultSaveName : std::string();
+    auto view = makeOwned<FilePromptView>(panelRect(*frame), defaultTitle(request), shownFolder(request), name);
     view->remember();  // the session's reference
     const auto session = frame->beginModalViewSession(view.get());
     if (!session) {
@@ -103,18 +161,21 @@ std::vector<std::string> InWindowFilePrompt::run(const FileDialogRequest& reques
 }
 
 std::optional<std::string> InWindowFilePrompt::waitForAnswer(FilePromptView& view, const FileDialogRequest& request) {
+    const EndSignalsCancel endSignals;
     for (;;) {
         frame->idle();
         IPlatformFrame* platform = frame->getPlatformFrame();
         if (!platform || !platform->waitAndProcessEvents(kWaitMs) || !view.isAttached())
             return std::nullopt;
+        if (endSignals.signalled())
+            view.cancel();
         switch (view.getState()) {
             case FilePromptView::State::kOpen:
                 break;
             case FilePromptView::State::kCancelled:
                 return std::nullopt;
             case FilePromptView::State::kSubmitted:
-                if (auto path = acceptedPath(view.getPath(), request))
+                if (auto path = acceptedPath(typedPath(view.getPath(), view.getFolder()), request))
                     return path;
                 view.refuse();
                 break;

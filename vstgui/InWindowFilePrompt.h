@@ -1,6 +1,7 @@
 // VSTGUI subset: the file dialog drawn inside the frame's own window, for when no dialog program
-// is installed. A modal view session shows the path in a text field; a nested event loop pumps
-// only the frame's window-system events until the user answers or the frame goes away.
+// is installed. A modal view session shows the folder and, in a text field, the file name; a
+// nested event loop pumps only the frame's window-system events until the user answers, the
+// frame goes away or the program is asked to end (SIGINT, SIGTERM).
 #pragma once
 
 #include "vstgui/CNewFileSelector.h"
@@ -19,10 +20,16 @@ public:
     // One path, or none when cancelled or when the frame closed or has no window.
     std::vector<std::string> run(const FileDialogRequest& request) override;
 
-    // The path the prompt answers for the typed text; none when it is refused: for opening, a
+    // The folder the prompt shows: the request's initial folder, else the working folder.
+    static std::string shownFolder(const FileDialogRequest& request);
+    // The path the typed text names: an absolute path as it is, "~/..." under the home folder,
+    // anything else (a plain name or one with a folder part) under the shown folder; nothing
+    // typed names the shown folder itself.
+    static std::string typedPath(const std::string& typed, const std::string& folder);
+    // The path the prompt answers for a typed path; none when it is refused: for opening, a
     // regular file with one of the extensions; for saving, not a folder, with the first
     // extension appended unless it already has one of them; for a folder, an existing one.
-    static std::optional<std::string> acceptedPath(const std::string& typed, const FileDialogRequest& request);
+    static std::optional<std::string> acceptedPath(const std::string& path, const FileDialogRequest& request);
 
 private:
     std::optional<std::string> waitForAnswer(FilePromptView& view, const FileDialogRequest& request);

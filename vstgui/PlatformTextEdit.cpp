@@ -43,6 +43,18 @@ void PlatformTextEdit::selectAll() {
     cursor = text.size();
 }
 
+void PlatformTextEdit::select(size_t start, size_t end) {
+    // Offsets inside a character move back to its first byte.
+    auto boundary = [&](size_t at) {
+        at = std::min(at, text.size());
+        while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            --at;
+        return at;
+    };
+    anchor = boundary(start);
+    cursor = boundary(end);
+}
+
 size_t PlatformTextEdit::previousBoundary(size_t at) const {
     if (at == 0)
         return 0;

@@ -23,6 +23,8 @@ public:
     const std::string& getText() const { return text; }
     void setText(const std::string& value);
     void selectAll();
+    // Selects from start to end (byte offsets, clamped to the text), the cursor at the end.
+    void select(size_t start, size_t end);
     // Byte offsets into the text, always on character boundaries.
     size_t getCursor() const { return cursor; }
     size_t getSelectionStart() const { return std::min(anchor, cursor); }

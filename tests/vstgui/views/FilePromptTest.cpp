@@ -1,12 +1,16 @@
 // The file selector's prompt inside the frame, used when no dialog program is installed: scripted
-// typing, Return, Escape and the buttons on a headless frame, the checks of the typed path, and
-// no modal session or view left behind whatever the answer.
+// typing, Return, Escape and the buttons on a headless frame, the folder and name shown as a save
+// dialog shows them, the checks of the typed path, and no modal session or view left behind
+// whatever the answer.
 #include "HeadlessFixture.h"
 
 #include "vstgui/CNewFileSelector.h"
 #include "vstgui/FilePromptView.h"
 #include "vstgui/InWindowFilePrompt.h"
 
+#include <cairo.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -23,6 +27,7 @@ public:
     Folder() : path(fs::temp_directory_path() / ("zyq_file_prompt_" + std::to_string(::getpid()))) {
         fs::create_directories(path / "sub");
         std::ofstream(path / "preset.zyq") << "x";
+        std::ofstream(path / "sub" / "inner.zyq") << "x";
         std::ofstream(path / "notes.txt") << "x";
     }
     ~Folder() {
@@ -86,18 +91,106 @@ protected:
     Folder folder;
 };
 
-TEST_F(FilePrompt, OpensWithTheStartPathFocusedAndAnswersTheTypedPathOnReturn) {
+TEST_F(FilePrompt, OpenShowsTheFolderAndAnswersTheTypedNameThereOnReturn) {
     platform->queueStep([&] {
         ASSERT_NE(prompt(), nullptr);
         CTextEdit* edit = prompt()->getTextEdit();
         EXPECT_EQ(frame->getFocusView(), edit);
-        ASSERT_NE(edit->getPlatformTextEdit(), nullptr) << "the path is open for typing";
-        EXPECT_EQ(edit->getPlatformTextEdit()->getText(), folder.str() + "/");
-        platform->typeText(folder / "preset.zyq");
+        EXPECT_EQ(prompt()->getFolderLabel()->getText(), folder.str().c_str());
+        ASSERT_NE(edit->getPlatformTextEdit(), nullptr) << "the name is open for typing";
+        EXPECT_EQ(edit->getPlatformTextEdit()->getText(), "");
+        platform->typeText("preset.zyq");
         platform->pressKey(VKEY_RETURN);
     });
     EXPECT_EQ(run(makeSelector(CNewFileSelector::kSelectFile)), folder / "preset.zyq");
     expectPromptGone();
+}
+
+// A plain name is taken in the shown folder; a name with a folder part goes where it says.
+TEST_F(FilePrompt, TypedNamesAreTakenWhereTheySay) {
+    const std::string elsewhere = (fs::temp_directory_path() / "zyq-elsewhere.zyq").string();
+    struct Case {
+        CNewFileSelector::Style style;
+        std::string typed;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {CNewFileSelector::kSelectSaveFile, "Other", folder / "Other.zyq"},
+        {CNewFileSelector::kSelectSaveFile, "sub/Other.zyq", folder / "sub/Other.zyq"},
+        {CNewFileSelector::kSelectSaveFile, elsewhere, elsewhere},
+        {CNewFileSelector::kSelectFile, "sub/inner.zyq", folder / "sub/inner.zyq"},
+        {CNewFileSelector::kSelectFile, folder / "sub/inner.zyq", folder / "sub/inner.zyq"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform->queueStep([&] {
+            ASSERT_NE(prompt(), nullptr);
+            prompt()->getTextEdit()->getPlatformTextEdit()->selectAll();
+            platform->typeText(c.typed);
+            platform->pressKey(VKEY_RETURN);
+        });
+        CNewFileSelector* selector = makeSelector(c.style);
+        selector->setDefaultSaveName("Vox 1.zyq");
+        EXPECT_EQ(run(selector), c.expected);
+        expectPromptGone();
+    }
+}
+
+// As a save dialog: the folder on its own line, the proposed name in the field with the part
+// before its extension selected, so that typing replaces the name and keeps the extension.
+TEST_F(FilePrompt, SaveProposesTheNameWithItsStemSelected) {
+    platform->queueStep([&] {
+        ASSERT_NE(prompt(), nullptr);
+        EXPECT_EQ(prompt()->getFolderLabel()->getText(), folder.str().c_str());
+        const PlatformTextEdit* field = prompt()->getTextEdit()->getPlatformTextEdit();
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->getText(), "Vox 1.zyq");
+        EXPECT_EQ(field->getSelectionStart(), 0u);
+        EXPECT_EQ(field->getSelectionEnd(), 5u);
+        EXPECT_EQ(field->getCursor(), 5u);
+        platform->typeText("Lead");
+        EXPECT_EQ(field->getText(), "Lead.zyq");
+        platform->pressKey(VKEY_RETURN);
+    });
+    CNewFileSelector* selector = makeSelector(CNewFileSelector::kSelectSaveFile);
+    selector->setInitialDirectory(folder.str() + "/");
+    selector->setDefaultSaveName("Vox 1.zyq");
+    EXPECT_EQ(run(selector), folder / "Lead.zyq");
+    expectPromptGone();
+}
+
+// A name longer than the field shows its end: the light text lies at the field's right end, not
+// at its start (the name starts with blanks).
+TEST_F(FilePrompt, ALongNameShowsItsEnd) {
+    const std::string name = std::string(200, ' ') + "end of the name.zyq";
+    int inkLeft = -1;
+    int inkRight = -1;
+    platform->queueStep([&] {
+        ASSERT_NE(prompt(), nullptr);
+        platform->typeText(name);
+        cairo_surface_t* surface = platform->render();
+        cairo_surface_flush(surface);
+        CTextEdit* edit = prompt()->getTextEdit();
+        CPoint topLeft = edit->getViewSize().getTopLeft();
+        CPoint bottomRight = edit->getViewSize().getBottomRight();
+        edit->localToFrame(topLeft);
+        edit->localToFrame(bottomRight);
+        const CRect field(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+        const unsigned char* pixels = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        auto ink = [&](double from, double to) {
+            int lit = 0;
+            for (int y = static_cast<int>(field.top) + 3; y < static_cast<int>(field.bottom) - 3; ++y)
+                for (int x = static_cast<int>(from); x < static_cast<int>(to); ++x)
+                    lit += (*reinterpret_cast<const uint32_t*>(pixels + y * stride + 4 * x) & 0xFF) > 150;
+            return lit;
+        };
+        inkLeft = ink(field.left + 6., field.left + 80.);
+        inkRight = ink(field.right - 80., field.right - 8.);
+        platform->pressKey(VKEY_ESCAPE);
+    });
+    EXPECT_EQ(run(makeSelector(CNewFileSelector::kSelectSaveFile)), std::nullopt);
+    EXPECT_GT(inkRight, 20);
+    EXPECT_EQ(inkLeft, 0);
 }
 
 TEST_F(FilePrompt, EscapeCancelAndAnEndedScriptAnswerNothing) {
@@ -133,7 +226,8 @@ TEST_F(FilePrompt, OKAnswersTheTypedPath) {
 
 TEST_F(FilePrompt, SaveStartsWithTheDefaultNameAndAppendsTheExtension) {
     platform->queueStep([&] {
-        EXPECT_EQ(prompt()->getPath(), folder / "My preset");
+        EXPECT_EQ(prompt()->getPath(), "My preset");
+        EXPECT_EQ(prompt()->getTextEdit()->getPlatformTextEdit()->getSelectionEnd(), 9u) << "all of it selected";
         platform->pressKey(VKEY_RETURN);
     });
     CNewFileSelector* selector = makeSelector(CNewFileSelector::kSelectSaveFile);
@@ -251,6 +345,44 @@ TEST(FilePromptPath, AcceptsWhatTheRequestAllows) {
     for (const auto& c : cases)
         EXPECT_EQ(InWindowFilePrompt::acceptedPath(c.typed, c.request), c.expected)
             << "typed \"" << c.typed << "\" save " << c.request.save << " folder " << c.request.directory;
+}
+
+TEST(FilePromptPath, TypedTextNamesAPathFromTheShownFolder) {
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    struct Case {
+        std::string typed;
+        std::string folder;
+        std::string expected;
+    } cases[] = {
+        {"a.zyq", "/f", "/f/a.zyq"},
+        {"sub/a.zyq", "/f", "/f/sub/a.zyq"},
+        {"../a.zyq", "/f", "/f/../a.zyq"},
+        {"/g/a.zyq", "/f", "/g/a.zyq"},
+        {"~/a.zyq", "/f", std::string(home) + "/a.zyq"},
+        {"~a.zyq", "/f", "/f/~a.zyq"},
+        {"a.zyq", "/", "/a.zyq"},
+        {"", "/f", "/f"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InWindowFilePrompt::typedPath(c.typed, c.folder), c.expected) << c.typed << " in " << c.folder;
+
+    FileDialogRequest request;
+    request.initialDirectory = "/f/g//";
+    EXPECT_EQ(InWindowFilePrompt::shownFolder(request), "/f/g");
+    request.initialDirectory.clear();
+    EXPECT_EQ(InWindowFilePrompt::shownFolder(request), fs::current_path().string());
+}
+
+TEST(FilePromptPath, TheSelectedStemEndsBeforeTheLastExtension) {
+    const struct Case {
+        const char* name;
+        size_t stem;
+    } cases[] = {
+        {"Vox 1.zyq", 5}, {"My preset", 9}, {"a.b.zyq", 3}, {".hidden", 7}, {"", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FilePromptView::stemLength(c.name), c.stem) << c.name;
 }
 
 }  // namespace
