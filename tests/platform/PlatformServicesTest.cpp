@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ZYQsonics {
 namespace {
@@ -95,6 +97,20 @@ TEST(LinuxFileSystemTest, HomeComesFromTheEnvironmentAndDocumentsLiesBelowIt) {
     ::setenv("HOME", "relative", 1);
     EXPECT_EQ(files.homeFolder().front(), '/');
     ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+// Test programs never touch the real home: each runs with a temporary one, also outside ctest.
+TEST(LinuxFileSystemTest, ATestProgramRunsWithATemporaryHomeOfItsOwn) {
+    const char* home = std::getenv("HOME");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(std::string(config), std::string(home) + "/.config");
+    EXPECT_NE(std::string(home).find("/zyq-test-home-"), std::string::npos) << home;
+    EXPECT_TRUE(std::filesystem::is_directory(home));
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_NE(std::string(home), std::string(user->pw_dir));
 }
 
 TEST(PlatformRegistryTest, InstalledDoublesReplaceTheBuiltInsUntilRemoved) {
