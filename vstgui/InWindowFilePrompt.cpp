@@ -26,19 +26,26 @@ extern "C" void noteEndSignal(int signal) { gEndSignal = signal; }
 
 // While the prompt waits, SIGINT and SIGTERM end it as Cancel does; the signal is then handed on
 // to whatever took it before, so the program closes or ends as it would have without the prompt.
+// A signal the program ignores stays ignored.
 class EndSignalsCancel {
 public:
     EndSignalsCancel() {
         gEndSignal = 0;
-        struct sigaction action {};
-        action.sa_handler = noteEndSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &previousInterrupt);
-        sigaction(SIGTERM, &action, &previousTerminate);
+        for (Taken& taken : signals) {
+            struct sigaction current {};
+            sigaction(taken.signal, nullptr, &current);
+            if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN)
+                continue;
+            struct sigaction action {};
+            action.sa_handler = noteEndSignal;
+            sigemptyset(&action.sa_mask);
+            taken.replaced = sigaction(taken.signal, &action, &taken.previous) == 0;
+        }
     }
     ~EndSignalsCancel() {
-        sigaction(SIGINT, &previousInterrupt, nullptr);
-        sigaction(SIGTERM, &previousTerminate, nullptr);
+        for (const Taken& taken : signals)
+            if (taken.replaced)
+                sigaction(taken.signal, &taken.previous, nullptr);
         if (const int signal = gEndSignal)
             raise(signal);
     }
@@ -48,8 +55,12 @@ public:
     bool signalled() const { return gEndSignal != 0; }
 
 private:
-    struct sigaction previousInterrupt {};
-    struct sigaction previousTerminate {};
+    struct Taken {
+        int signal;
+        bool replaced = false;
+        struct sigaction previous {};
+    };
+    Taken signals[2] = {{SIGINT}, {SIGTERM}};
 };
 
 std::string lowercase(std::string text) {
@@ -168,7 +179,7 @@ std::optional<std::string> InWindowFilePrompt::waitForAnswer(FilePromptView& vie
         if (!platform || !platform->waitAndProcessEvents(kWaitMs) || !view.isAttached())
             return std::nullopt;
         if (endSignals.signalled())
-            view.cancel();
+            return std::nullopt;  // the program is ending: whatever was typed is dropped
         switch (view.getState()) {
             case FilePromptView::State::kOpen:
                 break;

@@ -10,6 +10,9 @@
 
 #include <cairo.h>
 
+#include <csignal>
+#include <cstring>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +285,45 @@ TEST_F(FilePrompt, ClosingTheFrameDuringThePromptAnswersNothing) {
     CNewFileSelector* selector = CNewFileSelector::create(frame, CNewFileSelector::kSelectFile);
     EXPECT_FALSE(selector->runModal());
     selector->forget();
+}
+
+volatile std::sig_atomic_t gSignalsSeen = 0;
+extern "C" void countSignal(int) { gSignalsSeen = gSignalsSeen + 1; }
+
+// SIGINT and SIGTERM end the prompt with no answer and then reach the program's own handler
+// once; a signal the program ignores changes nothing.
+TEST_F(FilePrompt, EndSignalsCancelThePromptAndReachTheProgramsHandler) {
+    struct Case {
+        int signal;
+        void (*disposition)(int);
+        std::optional<std::string> expected;
+        int seen;
+    } cases[] = {
+        {SIGTERM, countSignal, std::nullopt, 1},
+        {SIGINT, countSignal, std::nullopt, 1},
+        {SIGINT, SIG_IGN, folder / "preset.zyq", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.disposition == SIG_IGN ? ", ignored" : ""));
+        struct sigaction action {};
+        struct sigaction previous {};
+        action.sa_handler = c.disposition;
+        sigemptyset(&action.sa_mask);
+        ASSERT_EQ(sigaction(c.signal, &action, &previous), 0);
+        gSignalsSeen = 0;
+        // The answer typed in the same moment is dropped when the program is ending.
+        platform->queueStep([&] {
+            ::raise(c.signal);
+            platform->typeText("preset.zyq");
+            platform->pressKey(VKEY_RETURN);
+        });
+        EXPECT_EQ(run(makeSelector(CNewFileSelector::kSelectFile)), c.expected);
+        EXPECT_EQ(gSignalsSeen, c.seen);
+        expectPromptGone();
+        struct sigaction after {};
+        sigaction(c.signal, &previous, &after);
+        EXPECT_EQ(after.sa_handler, c.disposition) << "the program's disposition is back";
+    }
 }
 
 TEST_F(FilePrompt, AnInstalledProgramOrARunnerComesBeforeThePromptAndNoFrameMeansNoAnswer) {
