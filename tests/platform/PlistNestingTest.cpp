@@ -22,9 +22,9 @@ using Testing::deepXmlPlist;
 
 std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
-PlistShape shapeOf(const std::vector<uint8_t>& bytes) { return checkPlistShape(bytes.data(), bytes.size()); }
-
-bool within(const std::vector<uint8_t>& bytes) { return shapeOf(bytes) == PlistShape::Within; }
+bool within(const std::vector<uint8_t>& bytes) {
+    return checkPlistShape(bytes.data(), bytes.size()) == PlistShape::Within;
+}
 
 // What the property-list library makes of bytes the check lets through.
 bool libraryParses(const std::vector<uint8_t>& bytes) {
@@ -138,23 +138,33 @@ TEST(PlistNestingTest, TreesAreMeasuredWithEverySharedReferenceExpanded) {
     std::vector<uint8_t> overlong = sharedDataPlist(1, 4);
     for (size_t i = 20; i < 24; ++i) overlong[i] = 0xFF;  // the data's length
 
+    // Small limits show where each bound lies; the defaults hold for the hostile file.
+    auto objects = [](uint64_t most) { return PlistLimits{kMaxPlistNesting, most, kMaxPlistPayloadBytes}; };
+    auto bytes = [](uint64_t most) { return PlistLimits{kMaxPlistNesting, kMaxPlistObjects, most}; };
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
+        PlistLimits limits;
         PlistShape shape;
     } cases[] = {
         {"12 levels of arrays each referencing the next 10 times: 10^12 objects",
-         Testing::deepBinaryPlist(13, 10), PlistShape::TooLarge},
-        {"5 levels of 10 references: 111,111 objects", Testing::deepBinaryPlist(6, 10), PlistShape::Within},
-        {"6 levels of 10 references: 1,111,111 objects", Testing::deepBinaryPlist(7, 10), PlistShape::TooLarge},
-        {"1 MiB of data referenced 200 times", sharedDataPlist(200, 1u << 20), PlistShape::Within},
-        {"1 MiB of data referenced 300 times", sharedDataPlist(300, 1u << 20), PlistShape::TooLarge},
-        {"data claiming more bytes than the file holds", overlong, PlistShape::Unreadable},
-        {"XML with as many elements as allowed", xmlElements(kMaxPlistObjects), PlistShape::Within},
-        {"XML with one element more", xmlElements(kMaxPlistObjects + 1), PlistShape::TooLarge},
+         Testing::deepBinaryPlist(13, 10), PlistLimits{}, PlistShape::TooLarge},
+        {"the same under a dictionary", Testing::sharedReferencePlist(), PlistLimits{}, PlistShape::TooLarge},
+        {"16 levels each referencing the next twice", Testing::deepBinaryPlist(16, 2), PlistLimits{},
+         PlistShape::Within},
+        {"3 levels of 10 references: 1,111 objects, as many as allowed", Testing::deepBinaryPlist(4, 10),
+         objects(1111), PlistShape::Within},
+        {"1,111 objects, one more than allowed", Testing::deepBinaryPlist(4, 10), objects(1110),
+         PlistShape::TooLarge},
+        {"1,000 bytes of data referenced 3 times, as many bytes as allowed", sharedDataPlist(3, 1000), bytes(3000),
+         PlistShape::Within},
+        {"the same, one byte more than allowed", sharedDataPlist(3, 1000), bytes(2999), PlistShape::TooLarge},
+        {"data claiming more bytes than the file holds", overlong, PlistLimits{}, PlistShape::Unreadable},
+        {"XML with as many elements as allowed", xmlElements(100), objects(100), PlistShape::Within},
+        {"XML with one element more", xmlElements(101), objects(100), PlistShape::TooLarge},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(shapeOf(c.bytes), c.shape) << c.name;
+        EXPECT_EQ(checkPlistShape(c.bytes.data(), c.bytes.size(), c.limits), c.shape) << c.name;
         if (c.shape == PlistShape::Within) {
             EXPECT_TRUE(libraryParses(c.bytes)) << c.name;
         }
