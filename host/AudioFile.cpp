@@ -1,8 +1,11 @@
 #include "host/AudioFile.h"
 
+#include "host/WavHeader.h"
 #include "platform/AtomicFile.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,18 +16,51 @@ namespace ZYQsonics::Host {
 
 namespace {
 constexpr size_t kBlockFrames = 4096;
+
+// What stands at `path` when it is neither missing, a regular file nor a symbolic link.
+const char* specialFileKind(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return nullptr;
+    if (S_ISFIFO(status.st_mode))
+        return "a FIFO";
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    if (S_ISCHR(status.st_mode))
+        return "a character device";
+    if (S_ISBLK(status.st_mode))
+        return "a block device";
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    return nullptr;
+}
 }  // namespace
 
 AudioFileReader::~AudioFileReader()
 {
     if (file)
         sf_close(file);
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 bool AudioFileReader::open(const std::string& path, std::string& error)
 {
+    do
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+        error = "cannot read \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    // libsndfile gives a regular file's length as far as it goes; the header's own claim is
+    // read beside it. From a stream it reports the header's claim.
+    if (S_ISREG(status.st_mode))
+        claimKnown = readWavClaimedFrames(descriptor, claim);
     SF_INFO info{};
-    file = sf_open(path.c_str(), SFM_READ, &info);
+    file = sf_open_fd(descriptor, SFM_READ, &info, SF_FALSE);
     if (!file) {
         error = "cannot read \"" + path + "\": " + sf_strerror(nullptr);
         return false;
@@ -33,9 +69,20 @@ bool AudioFileReader::open(const std::string& path, std::string& error)
         error = "\"" + path + "\" has no audio";
         return false;
     }
+    if (!S_ISREG(status.st_mode) && info.frames > 0 && info.frames < SF_COUNT_MAX) {
+        claimKnown = true;
+        claim = static_cast<uint64_t>(info.frames);
+    }
     channels = info.channels;
     rate = info.samplerate;
     return true;
+}
+
+bool AudioFileReader::claimedFrames(uint64_t& frames) const
+{
+    if (claimKnown)
+        frames = claim;
+    return claimKnown;
 }
 
 size_t AudioFileReader::read(double* interleaved, size_t frames)
@@ -57,6 +104,10 @@ bool AudioFileWriter::open(const std::string& path, double sampleRate, int chann
     info.channels = channels;
     info.format = SF_FORMAT_WAV | (doublePrecision ? SF_FORMAT_DOUBLE : SF_FORMAT_FLOAT);
     destination = path;
+    if (const char* kind = specialFileKind(path)) {
+        error = "\"" + path + "\" is " + kind + ", not a regular file; it is left as it is";
+        return false;
+    }
     descriptor = createTemporaryFileBeside(path, &temporary);
     if (descriptor < 0) {
         error = "cannot write \"" + path + "\": " + std::strerror(errno);

@@ -1,6 +1,7 @@
 // Host: audio files through libsndfile, read and written block by block or as a whole.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,23 @@ public:
     AudioFileReader& operator=(const AudioFileReader&) = delete;
     ~AudioFileReader();
 
+    // Opens the path once; a FIFO or a device is read as a stream from that one descriptor.
     bool open(const std::string& path, std::string& error);
     int channelCount() const { return channels; }
     double sampleRate() const { return rate; }
+    // The frames the file's header announces, which may be more than it holds; false when the
+    // header does not say.
+    bool claimedFrames(uint64_t& frames) const;
     // Up to `frames` interleaved frames; the number read, 0 at the end of the file.
     size_t read(double* interleaved, size_t frames);
 
 private:
     sf_private_tag* file = nullptr;
+    int descriptor = -1;  // closed after libsndfile lets go of it
     int channels = 0;
     double rate = 0.0;
+    bool claimKnown = false;
+    uint64_t claim = 0;
 };
 
 // 32-bit float WAV, or 64-bit float with doublePrecision, written to a temporary file of its
@@ -45,6 +53,8 @@ public:
     AudioFileWriter& operator=(const AudioFileWriter&) = delete;
     ~AudioFileWriter();
 
+    // Refuses a path where a FIFO, a socket, a device or a folder is: renaming over it would
+    // put a regular file in its place. A symbolic link is replaced, its target left alone.
     bool open(const std::string& path, double sampleRate, int channels, bool doublePrecision, std::string& error);
     bool write(const double* interleaved, size_t frames);
     bool commit(std::string& error);

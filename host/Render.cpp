@@ -1,11 +1,11 @@
 #include "host/Render.h"
 
 #include "host/AudioFile.h"
+#include "host/InterruptSignals.h"
 #include "host/PluginModule.h"
 #include "host/OutputValueTimer.h"
 #include "host/PluginInstance.h"
 #include "host/StateFile.h"
-#include "host/WavHeader.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -44,6 +44,8 @@ bool streamBlocks(PluginInstance& instance, AudioFileReader& reader, AudioFileWr
     size_t skipLeft = latency;
     bool inputDone = false;
     for (;;) {
+        if (InterruptSignals::received() != 0)
+            return false;
         size_t count = inputDone ? 0 : reader.read(inFrames.data(), block);
         framesRead += count;
         if (count == 0) {
@@ -82,9 +84,7 @@ bool checkParameters(const PluginInstance& instance, const RenderOptions& option
     return true;
 }
 
-}  // namespace
-
-bool render(const RenderOptions& options, RenderSummary& summary, std::string& error)
+bool renderFile(const RenderOptions& options, RenderSummary& summary, std::string& error)
 {
     AudioFileReader reader;
     if (!reader.open(options.inputPath, error))
@@ -132,6 +132,8 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
             ? streamBlocks<double>(instance, reader, writer, options.blockFrames, latency, framesRead)
             : streamBlocks<float>(instance, reader, writer, options.blockFrames, latency, framesRead);
     instance.stop();
+    if (InterruptSignals::received() != 0)
+        return false;
     if (!streamed) {
         error = "cannot write \"" + options.outputPath + "\"";
         return false;
@@ -144,11 +146,28 @@ bool render(const RenderOptions& options, RenderSummary& summary, std::string& e
     summary.blocks = instance.blockCount();
     summary.framesRead = framesRead;
     uint64_t claimed = 0;
-    if (readWavClaimedFrames(options.inputPath, claimed) && claimed > framesRead)
+    if (reader.claimedFrames(claimed) && claimed > framesRead)
         summary.framesMissing = static_cast<size_t>(claimed - framesRead);
     summary.meter = 0.0;
     instance.outputValue(kMeterId, summary.meter);
+    if (InterruptSignals::received() != 0)
+        return false;
     return writer.commit(error);
+}
+
+}  // namespace
+
+bool render(const RenderOptions& options, RenderSummary& summary, std::string& error)
+{
+    InterruptSignals signals;
+    const bool rendered = renderFile(options, summary, error);
+    if (rendered || InterruptSignals::received() == 0)
+        return rendered;
+    // The writer has removed its temporary file by now; OUT was never touched.
+    summary.stopSignal = InterruptSignals::received();
+    error = std::string("stopped by ") + signalName(summary.stopSignal) + ": \"" + options.outputPath +
+            "\" is left as it was and the unfinished output is removed";
+    return false;
 }
 
 }  // namespace ZYQsonics::Host

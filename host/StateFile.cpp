@@ -31,9 +31,18 @@ bool readStateFile(const std::string& path, plist_t& out, std::string& error)
         error = "cannot read the state file \"" + path + "\"";
         return false;
     }
-    if (!bytes.empty() && !plistNestingWithin(bytes.data(), bytes.size())) {
+    switch (bytes.empty() ? PlistShape::Within : checkPlistShape(bytes.data(), bytes.size())) {
+    case PlistShape::TooDeep:
         error = "the state file \"" + path + "\" nests deeper than a class-info dictionary can";
         return false;
+    case PlistShape::TooLarge:
+        error = "the state file \"" + path + "\" expands to far more than a class-info dictionary holds";
+        return false;
+    case PlistShape::Unreadable:
+        error = "the state file \"" + path + "\" is not a property-list dictionary";
+        return false;
+    case PlistShape::Within:
+        break;
     }
     plist_t parsed = nullptr;
     if (!bytes.empty())

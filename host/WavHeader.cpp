@@ -1,7 +1,9 @@
 #include "host/WavHeader.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace ZYQsonics::Host {
 
@@ -13,18 +15,32 @@ uint32_t littleEndian32(const unsigned char* bytes)
            static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
+bool readAt(int descriptor, uint64_t offset, unsigned char* bytes, size_t count)
+{
+    while (count > 0) {
+        const ssize_t got = ::pread(descriptor, bytes, count, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        bytes += got;
+        count -= static_cast<size_t>(got);
+        offset += static_cast<uint64_t>(got);
+    }
+    return true;
+}
+
 }  // namespace
 
-bool readWavClaimedFrames(const std::string& path, uint64_t& frames)
+bool readWavClaimedFrames(int descriptor, uint64_t& frames)
 {
-    std::ifstream file(path, std::ios::binary);
     unsigned char riff[12];
-    if (!file.read(reinterpret_cast<char*>(riff), sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
+    if (!readAt(descriptor, 0, riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
         std::memcmp(riff + 8, "WAVE", 4) != 0)
         return false;
     uint32_t blockAlign = 0;
     unsigned char chunk[8];
-    while (file.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
+    for (uint64_t at = sizeof riff; readAt(descriptor, at, chunk, sizeof chunk);) {
         const uint32_t size = littleEndian32(chunk + 4);
         if (std::memcmp(chunk, "data", 4) == 0) {
             if (blockAlign == 0)
@@ -34,14 +50,12 @@ bool readWavClaimedFrames(const std::string& path, uint64_t& frames)
         }
         if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 14) {
             unsigned char format[14];
-            if (!file.read(reinterpret_cast<char*>(format), sizeof format))
+            if (!readAt(descriptor, at + sizeof chunk, format, sizeof format))
                 return false;
             blockAlign = static_cast<uint32_t>(format[12]) | static_cast<uint32_t>(format[13]) << 8;
-            file.seekg(static_cast<std::streamoff>(size - sizeof format + (size & 1)), std::ios::cur);
-        } else {
-            // Chunks are padded to an even size.
-            file.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
         }
+        // Chunks are padded to an even size.
+        at += sizeof chunk + size + (size & 1);
     }
     return false;
 }

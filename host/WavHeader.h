@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace ZYQsonics::Host {
 
-// The number of frames the data chunk of a RIFF WAVE file announces; false for any other file
-// or a header that names no format or data chunk.
-bool readWavClaimedFrames(const std::string& path, uint64_t& frames);
+// The number of frames the data chunk of a RIFF WAVE file announces, read from an open
+// descriptor at absolute offsets (its file position is left where it is); false for any other
+// file or a header that names no format or data chunk.
+bool readWavClaimedFrames(int descriptor, uint64_t& frames);
 
 }  // namespace ZYQsonics::Host

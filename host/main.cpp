@@ -34,8 +34,13 @@ int runRender(const CommandLine& commandLine)
 {
     RenderSummary summary;
     std::string error;
-    if (!render(commandLine.render, summary, error))
+    if (!render(commandLine.render, summary, error)) {
+        if (summary.stopSignal != 0) {  // the shell's convention: 130 for SIGINT, 143 for SIGTERM
+            std::cerr << "lumenta-host: " << error << "\n";
+            return 128 + summary.stopSignal;
+        }
         return fail(error);
+    }
     if (summary.framesMissing > 0)
         std::cerr << "lumenta-host: \"" << commandLine.render.inputPath << "\" ends "
                   << summary.framesMissing << " frames before the length its header gives; processed the "

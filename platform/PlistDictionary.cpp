@@ -42,7 +42,7 @@ PlistDictionary& PlistDictionary::operator=(PlistDictionary&& other) noexcept {
 
 std::optional<PlistDictionary> PlistDictionary::parse(const std::vector<uint8_t>& bytes) {
     if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return std::nullopt;
-    if (!plistNestingWithin(bytes.data(), bytes.size())) return std::nullopt;
+    if (checkPlistShape(bytes.data(), bytes.size()) != PlistShape::Within) return std::nullopt;
     plist_t root = nullptr;
     plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<uint32_t>(bytes.size()), &root);

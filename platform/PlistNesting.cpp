@@ -14,30 +14,34 @@ class XmlScanner {
 public:
     XmlScanner(const char* text, size_t size) : at_(text), end_(text + size) {}
 
-    bool nestsWithin(int maxDepth) {
+    // XML cannot share a value between places, so its tree grows only with the text; the
+    // elements are still counted, as the library makes an object of each.
+    PlistShape measure(const PlistLimits& limits) {
         int depth = 0;
+        uint64_t elements = 0;
         while (skipTo('<')) {
             ++at_;
             if (startsWith("?")) {
-                if (!skipPast("?>")) return false;
+                if (!skipPast("?>")) return PlistShape::Unreadable;
             } else if (startsWith("!--")) {
-                if (!skipPast("-->")) return false;
+                if (!skipPast("-->")) return PlistShape::Unreadable;
             } else if (startsWith("![CDATA[")) {
-                if (!skipPast("]]>")) return false;
+                if (!skipPast("]]>")) return PlistShape::Unreadable;
             } else if (startsWith("!DOCTYPE")) {
-                if (!skipDoctype()) return false;
+                if (!skipDoctype()) return PlistShape::Unreadable;
             } else if (startsWith("!")) {
-                return false;
+                return PlistShape::Unreadable;
             } else if (startsWith("/")) {
-                if (--depth < 0 || !skipPast(">")) return false;
+                if (--depth < 0 || !skipPast(">")) return PlistShape::Unreadable;
             } else {
                 const char* close = tagEnd();
-                if (!close) return false;
-                if (close[-1] != '/' && ++depth > maxDepth) return false;
+                if (!close) return PlistShape::Unreadable;
+                if (close[-1] != '/' && ++depth > limits.maxDepth) return PlistShape::TooDeep;
+                if (++elements > limits.maxObjects) return PlistShape::TooLarge;
                 at_ = close + 1;
             }
         }
-        return true;
+        return PlistShape::Within;
     }
 
 private:
@@ -103,49 +107,73 @@ class BinaryPlistGraph {
 public:
     BinaryPlistGraph(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
 
-    bool nestsWithin(int maxDepth) {
-        if (!readTrailer()) return false;
-        const size_t limit = static_cast<size_t>(maxDepth);
-        // 0 not visited, 1 on the walk's path, 2 + h measured with height h (h <= limit).
+    PlistShape measure(const PlistLimits& limits) {
+        if (!readTrailer()) return PlistShape::Unreadable;
+        const size_t depthLimit = static_cast<size_t>(limits.maxDepth);
+        // 0 not visited, 1 on the walk's path, 2 + h measured with height h (h <= depthLimit).
         std::vector<uint8_t> state(static_cast<size_t>(objectCount_), 0);
+        // Of each measured object, the tree the library makes of it: every reference copied.
+        std::vector<Expanded> expanded(static_cast<size_t>(objectCount_));
         struct Frame {
             uint64_t object;
             uint64_t next;  // the next reference to follow
         };
         std::vector<Frame> path;
-        path.reserve(limit);
+        path.reserve(depthLimit);
         state[topObject_] = 1;
         path.push_back({topObject_, 0});
         while (!path.empty()) {
-            References references;
-            if (!readReferences(path.back().object, &references)) return false;
-            if (path.back().next == references.count) {
+            const uint64_t object = path.back().object;
+            Contents contents;
+            if (!readContents(object, &contents)) return PlistShape::Unreadable;
+            if (path.back().next == contents.referenceCount) {
                 size_t height = 1;
-                for (uint64_t k = 0; k < references.count; ++k)
-                    height = std::max<size_t>(height, 1 + (state[reference(references, k)] - 2u));
-                state[path.back().object] = static_cast<uint8_t>(2 + height);
+                Expanded tree{1, contents.payloadBytes};
+                for (uint64_t k = 0; k < contents.referenceCount; ++k) {
+                    const uint64_t child = reference(contents, k);
+                    height = std::max<size_t>(height, 1 + (state[child] - 2u));
+                    tree.add(expanded[child], limits);
+                }
+                if (tree.objects > limits.maxObjects || tree.payloadBytes > limits.maxPayloadBytes)
+                    return PlistShape::TooLarge;
+                state[object] = static_cast<uint8_t>(2 + height);
+                expanded[object] = tree;
                 path.pop_back();
                 continue;
             }
-            const uint64_t child = reference(references, path.back().next++);
-            if (child >= objectCount_ || state[child] == 1) return false;  // out of range, or a loop
+            const uint64_t child = reference(contents, path.back().next++);
+            if (child >= objectCount_) return PlistShape::Unreadable;
+            if (state[child] == 1) return PlistShape::TooDeep;  // a loop
             if (state[child] == 0) {
-                if (path.size() == limit) return false;
+                if (path.size() == depthLimit) return PlistShape::TooDeep;
                 state[child] = 1;
                 path.push_back({child, 0});
-            } else if (path.size() + (state[child] - 2u) > limit) {
-                return false;  // a part already measured, reached again further down
+            } else if (path.size() + (state[child] - 2u) > depthLimit) {
+                return PlistShape::TooDeep;  // a part already measured, reached again further down
             }
         }
-        return true;
+        return PlistShape::Within;
     }
 
 private:
     // The object references a container holds: one per element of an array or a set, a key
-    // and a value per entry of a dictionary; none for any other object.
-    struct References {
-        const uint8_t* first = nullptr;
-        uint64_t count = 0;
+    // and a value per entry of a dictionary; none for any other object. Texts and data hold
+    // payload bytes instead (UTF-16 counted as the UTF-8 the library turns it into).
+    struct Contents {
+        const uint8_t* firstReference = nullptr;
+        uint64_t referenceCount = 0;
+        uint64_t payloadBytes = 0;
+    };
+
+    // Sums that stop just past the limits, so that no sum can wrap.
+    struct Expanded {
+        uint64_t objects = 0;
+        uint64_t payloadBytes = 0;
+
+        void add(const Expanded& part, const PlistLimits& limits) {
+            objects = std::min(objects + part.objects, limits.maxObjects + 1);
+            payloadBytes = std::min(payloadBytes + part.payloadBytes, limits.maxPayloadBytes + 1);
+        }
     };
 
     bool readTrailer() {
@@ -164,16 +192,17 @@ private:
         return objectCount_ <= (tableRoom - tableOffset_) / offsetSize_;
     }
 
-    bool readReferences(uint64_t object, References* out) const {
+    bool readContents(uint64_t object, Contents* out) const {
         const uint64_t offset = readBigEndian(bytes_ + tableOffset_ + object * offsetSize_, offsetSize_);
         if (offset < 8 || offset >= tableOffset_) return false;
         const uint8_t marker = bytes_[offset];
-        const int type = marker >> 4;
+        constexpr int kData = 0x4, kAscii = 0x5, kUtf16 = 0x6, kUtf8 = 0x7;
         constexpr int kArray = 0xA, kSet = 0xC, kDictionary = 0xD;
-        if (type != kArray && type != kSet && type != kDictionary) {
-            *out = References{};
-            return true;
-        }
+        const int type = marker >> 4;
+        *out = Contents{};
+        const bool container = type == kArray || type == kSet || type == kDictionary;
+        const bool payload = type == kData || type == kAscii || type == kUtf16 || type == kUtf8;
+        if (!container && !payload) return true;
         uint64_t at = offset + 1;
         uint64_t count = marker & 0x0F;
         if (count == 0x0F) {  // the count follows as an integer object
@@ -183,15 +212,21 @@ private:
             count = readBigEndian(bytes_ + at + 1, width);
             at += 1 + width;
         }
+        if (payload) {
+            const uint64_t room = tableOffset_ - at;
+            if (count > room) return false;
+            out->payloadBytes = type == kUtf16 ? count * 3 : count;
+            return true;
+        }
         const uint64_t perEntry = type == kDictionary ? 2 : 1;
         if (count > (tableOffset_ - at) / referenceSize_ / perEntry) return false;
-        out->first = bytes_ + at;
-        out->count = count * perEntry;
+        out->firstReference = bytes_ + at;
+        out->referenceCount = count * perEntry;
         return true;
     }
 
-    uint64_t reference(const References& references, uint64_t k) const {
-        return readBigEndian(references.first + k * referenceSize_, referenceSize_);
+    uint64_t reference(const Contents& contents, uint64_t k) const {
+        return readBigEndian(contents.firstReference + k * referenceSize_, referenceSize_);
     }
 
     const uint8_t* bytes_;
@@ -202,13 +237,15 @@ private:
 
 }  // namespace
 
-bool plistNestingWithin(const uint8_t* bytes, size_t size, int maxDepth) {
-    if (!bytes || maxDepth < 1) return false;
-    maxDepth = std::min(maxDepth, 250);  // heights are kept in a byte per object
+PlistShape checkPlistShape(const uint8_t* bytes, size_t size, const PlistLimits& requested) {
+    if (!bytes || requested.maxDepth < 1) return PlistShape::Unreadable;
+    PlistLimits limits = requested;
+    limits.maxDepth = std::min(limits.maxDepth, 250);  // heights are kept in a byte per object
+    limits.maxObjects = std::min(limits.maxObjects, uint64_t{1} << 62);  // sums stop one past these
+    limits.maxPayloadBytes = std::min(limits.maxPayloadBytes, uint64_t{1} << 62);
     constexpr char kBinaryMagic[] = "bplist00";
-    if (size >= 8 && std::memcmp(bytes, kBinaryMagic, 8) == 0)
-        return BinaryPlistGraph(bytes, size).nestsWithin(maxDepth);
-    return XmlScanner(reinterpret_cast<const char*>(bytes), size).nestsWithin(maxDepth);
+    if (size >= 8 && std::memcmp(bytes, kBinaryMagic, 8) == 0) return BinaryPlistGraph(bytes, size).measure(limits);
+    return XmlScanner(reinterpret_cast<const char*>(bytes), size).measure(limits);
 }
 
 }  // namespace ZYQsonics

@@ -215,6 +215,9 @@ TEST_F(StateTest, HostileStateFilesAreRefusedBeforeTheyAreParsed)
     const std::vector<uint8_t> binary = ZYQsonics::Testing::deepBinaryPlist(50000);
     std::ofstream(path("deep.bplist"), std::ios::binary).write(reinterpret_cast<const char*>(binary.data()),
                                                                static_cast<std::streamsize>(binary.size()));
+    const std::vector<uint8_t> shared = ZYQsonics::Testing::sharedReferencePlist();
+    std::ofstream(path("shared.bplist"), std::ios::binary).write(reinterpret_cast<const char*>(shared.data()),
+                                                                 static_cast<std::streamsize>(shared.size()));
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     std::ofstream(path("huge.plist")).close();
     fs::resize_file(path("huge.plist"), (size_t{65} << 20));  // sparse: no disk space is used
@@ -226,6 +229,7 @@ TEST_F(StateTest, HostileStateFilesAreRefusedBeforeTheyAreParsed)
     const Case cases[] = {
         {path("deep.plist"), "nests deeper"},
         {path("deep.bplist"), "nests deeper"},
+        {path("shared.bplist"), "expands to far more"},
         {"/dev/zero", "not a regular file"},
         {path("fifo"), "not a regular file"},
         {path("huge.plist"), "larger than 64 MiB"},

@@ -170,11 +170,12 @@ TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnW
     std::filesystem::create_directories(folder / "sub");
     FilePreferencesStore store(file());
     // In quick succession: no copy may replace another. The nested list would overflow the
-    // parser's stack if it were parsed.
+    // parser's stack if it were parsed, the shared references exhaust its memory.
+    const std::vector<uint8_t> shared = Testing::sharedReferencePlist();
     const std::vector<std::string> garbages = {"this is not a property list", "nor is this",
-                                               Testing::deepXmlPlist(175000)};
+                                               Testing::deepXmlPlist(175000), std::string(shared.begin(), shared.end())};
     for (const std::string& garbage : garbages) {
-        std::ofstream(file()) << garbage;
+        std::ofstream(file(), std::ios::binary) << garbage;
         const std::string shown = garbage.substr(0, 40);
         EXPECT_FALSE(store.get("anything")) << shown;
         ASSERT_TRUE(store.set("key", PreferenceValue(1.0))) << shown;
@@ -183,7 +184,7 @@ TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnW
     std::set<std::string> keptAside;
     for (const auto& entry : std::filesystem::directory_iterator(folder / "sub")) {
         if (entry.path().filename().string().find(".unreadable-") != std::string::npos) {
-            std::ifstream in(entry.path());
+            std::ifstream in(entry.path(), std::ios::binary);
             keptAside.insert(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
         }
     }
