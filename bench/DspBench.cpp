@@ -2,6 +2,7 @@
 // factory preset ("Default" or "Vox 1", which runs all seven filter stages), at three rates,
 // saturator off and on. The "x_realtime" counter is how many times faster than real time one
 // core runs it; the label names the vector unit the DSP uses (cap it with ZYQ_DSP_ISA).
+// "bench_dsp --dsp-paths" lists the vector units this processor offers.
 #include "effect/tables/ParameterIds.h"
 #include "effect/tables/ProductTables.h"
 #include "effect/dsp/DspIsa.h"
@@ -10,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -63,7 +66,25 @@ BENCHMARK(processOneSecond)
     ->ArgsProduct({{0, 1}, {44100, 48000, 96000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// "--dsp-paths" prints the vector paths this processor has, lowest first, comma-separated.
+bool printDspPaths(int argc, char** argv) {
+    if (argc != 2 || std::string(argv[1]) != "--dsp-paths") {
+        return false;
+    }
+    std::string paths;
+    for (ZYQDspIsa isa : {ZYQDspIsa::kSse2, ZYQDspIsa::kAvx2, ZYQDspIsa::kAvx512}) {
+        if (isa <= supportedDspIsa()) {
+            paths += (paths.empty() ? "" : ",") + std::string(dspIsaName(isa));
+        }
+    }
+    std::printf("%s\n", paths.c_str());
+    return true;
+}
+
 int main(int argc, char** argv) {
+    if (printDspPaths(argc, argv)) {
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs bench_dsp under each vector path in turn, round after round, and prints the ratios
-between paths and between SAT on and off as medians of ratios taken within one round.
+between paths (each over the one below it) and between SAT on and off, per path, as medians of
+ratios taken within one round. By default it takes every path the processor has.
 
 A shared or busy machine can slow a whole run down by half; two results measured moments apart
 are slowed alike, so their ratio holds where the figures themselves do not.
@@ -37,6 +38,12 @@ def run_once(program, path, preset_filter, min_time):
     return results
 
 
+def processor_paths(program):
+    """The vector paths bench_dsp finds on this processor, lowest first."""
+    output = subprocess.run([program, "--dsp-paths"], capture_output=True, text=True, check=True).stdout
+    return output.strip().split(",")
+
+
 def summary(ratios):
     if len(ratios) < 2:
         return f"{ratios[0]:.2f}" if ratios else "-"
@@ -47,12 +54,12 @@ def summary(ratios):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("program", help="the bench_dsp program")
-    parser.add_argument("--paths", default="sse2,avx2", help="vector paths, lowest first (default sse2,avx2)")
+    parser.add_argument("--paths", help="vector paths, lowest first (default: every path the processor has)")
     parser.add_argument("--rounds", type=int, default=20)
     parser.add_argument("--preset", default="1", help="factory preset number (default 1, \"Vox 1\")")
     parser.add_argument("--min-time", default="0.05", help="seconds per benchmark and round")
     args = parser.parse_args()
-    paths = args.paths.split(",")
+    paths = args.paths.split(",") if args.paths else processor_paths(args.program)
 
     rounds = []
     for index in range(args.rounds):
@@ -67,17 +74,17 @@ def main():
             for key in keys:
                 speeds[(path, key)].append(result[path][key])
 
-    base = paths[0]
+    pairs = list(zip(paths[1:], paths[:-1]))
     print("times real time (median of rounds) and path ratios (median of per-round ratios, quartiles)")
     header = "preset rate   SAT " + "".join(f"{path:>8}" for path in paths)
-    header += "".join(f"  {path}/{base:<16}" for path in paths[1:])
+    header += "".join(f"  {f'{wide}/{narrow}':<22}" for wide, narrow in pairs)
     print(header)
     for key in keys:
         preset, rate, sat = key
         line = f"{preset:>6} {rate:>6} {'on ' if sat else 'off'}"
         line += "".join(f"{statistics.median(speeds[(path, key)]):8.0f}" for path in paths)
-        for path in paths[1:]:
-            ratios = [r[path][key] / r[base][key] for r in rounds]
+        for wide, narrow in pairs:
+            ratios = [r[wide][key] / r[narrow][key] for r in rounds]
             line += f"  {summary(ratios):<22}"
         print(line)
 

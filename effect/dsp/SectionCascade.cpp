@@ -81,8 +81,9 @@ __attribute__((always_inline)) inline void pairSteps(const StageState* s, Pipeli
     level = ramp;
 }
 
-// The code below passes four-double vectors by value; it is always inlined into functions built
-// for AVX, so the calling convention GCC warns about never applies.
+// The helpers below return four-double vectors; they are always inlined into functions built for
+// AVX, so the calling convention GCC warns about never applies. Their vector arguments go by
+// reference, which keeps GCC's note on passing such vectors by value out of the build.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 // Four doubles: two stages of both channels.
@@ -92,11 +93,11 @@ __attribute__((always_inline)) inline Quad join(ZYQStereo low, ZYQStereo high) {
     return __builtin_shufflevector(low, high, 0, 1, 2, 3);
 }
 
-__attribute__((always_inline)) inline ZYQStereo low(Quad q) {
+__attribute__((always_inline)) inline ZYQStereo low(const Quad& q) {
     return __builtin_shufflevector(q, q, 0, 1);
 }
 
-__attribute__((always_inline)) inline ZYQStereo high(Quad q) {
+__attribute__((always_inline)) inline ZYQStereo high(const Quad& q) {
     return __builtin_shufflevector(q, q, 2, 3);
 }
 
