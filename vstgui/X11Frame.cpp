@@ -194,6 +194,10 @@ CButtonState X11Frame::modifierState(uint32_t mods) const {
 int X11Frame::handlePuglEvent(const void* data) {
     const auto* event = static_cast<const PuglEvent*>(data);
     switch (event->type) {
+        case PUGL_CONFIGURE:
+            // The server's answer to a resize may come after other drawing at an older size.
+            redrawAll();
+            break;
         case PUGL_EXPOSE:
             draw(CRect(event->expose.x, event->expose.y, event->expose.x + event->expose.width,
                        event->expose.y + event->expose.height));
@@ -300,13 +304,22 @@ bool X11Frame::getGlobalPosition(CPoint& pos) const {
 }
 
 bool X11Frame::setSize(const CRect& newSize) {
-    const auto width = static_cast<unsigned>(std::max(1., std::round(newSize.getWidth())));
-    const auto height = static_cast<unsigned>(std::max(1., std::round(newSize.getHeight())));
-    if (puglSetSize(asView(view), width, height) != PUGL_SUCCESS)
+    // puglSetSize would keep pugl's idea of the size until the server's configure notification
+    // comes back, so the next redraw would still cover (and make its surface for) the old
+    // size. Setting the frame takes the new size at once.
+    const PuglRect frame{static_cast<PuglCoord>(std::round(newSize.left)), static_cast<PuglCoord>(std::round(newSize.top)),
+                         static_cast<PuglSpan>(std::max(1., std::round(newSize.getWidth()))),
+                         static_cast<PuglSpan>(std::max(1., std::round(newSize.getHeight())))};
+    if (puglSetFrame(asView(view), frame) != PUGL_SUCCESS)
         return false;
     size = newSize;
-    puglPostRedisplay(asView(view));
+    redrawAll();
     return true;
+}
+
+void X11Frame::redrawAll() {
+    const PuglRect frame = puglGetFrame(asView(view));
+    puglPostRedisplayRect(asView(view), PuglRect{0, 0, frame.width, frame.height});
 }
 
 bool X11Frame::getSize(CRect& out) const {

@@ -41,6 +41,8 @@ private:
     void onEvent() override;
     void onTimer() override;
     void draw(const CRect& rect);
+    // Asks for the whole view, at its current size, to be drawn.
+    void redrawAll();
     CButtonState modifierState(uint32_t puglMods) const;
 
     IPlatformFrameCallback* callback;

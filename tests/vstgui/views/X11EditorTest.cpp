@@ -1,7 +1,8 @@
 // The editor base on X11: a test view opened in a real child window through the host's run
 // loop (under Xvfb), a click reaching its control, a screenshot matching the headless drawing,
-// the IPlugView contract: attach, resize, remove, attach again, nothing left registered, and the
-// file selector's prompt answering keys that reach the frame's window while it waits.
+// the IPlugView contract: attach, resize, remove, attach again, nothing left registered, the
+// file selector's prompt answering keys that reach the frame's window while it waits, and the
+// window following every zoom with all of it drawn at the new scale.
 #include <gtest/gtest.h>
 
 #include "host/EditorCommand.h"
@@ -17,6 +18,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace Steinberg;
 using namespace VSTGUI;
@@ -26,10 +30,15 @@ namespace {
 
 const CColor kBackground(30, 60, 90, 255);
 
-// Turns from red to green when clicked.
+// Turns from red to green when clicked; the wheel over it runs onWheelTurned.
 class ClickControl : public CControl {
 public:
     explicit ClickControl(const CRect& size) : CControl(size) {}
+    bool onWheel(const CPoint&, const CMouseWheelAxis&, const float&, const CButtonState&) override {
+        if (onWheelTurned)
+            onWheelTurned();
+        return true;
+    }
     CMouseEventResult onMouseDown(CPoint&, const CButtonState& buttons) override {
         if (!buttons.isLeftButton())
             return kMouseEventNotHandled;
@@ -43,6 +52,7 @@ public:
         setDirty(false);
     }
     int clicks = 0;
+    std::function<void()> onWheelTurned;
 };
 
 // Fills a frame with the test views.
@@ -56,16 +66,30 @@ ClickControl* populate(CFrame* frame) {
     return control;
 }
 
+constexpr int kWidth = 200;
+constexpr int kHeight = 100;
+
 class TestEditor : public Vst::VSTGUIEditor {
 public:
     TestEditor() : VSTGUIEditor(nullptr, nullptr) {
-        ViewRect r(0, 0, 200, 100);
+        ViewRect r(0, 0, kWidth, kHeight);
         setRect(r);
         setIdleRate(30);
     }
+    // As the plug-in's editor zooms: the frame scales its drawing, takes the zoomed size and
+    // asks the host for it.
+    void zoomTo(double zoom) {
+        frame->setZoom(zoom);
+        const int width = static_cast<int>(kWidth * zoom);
+        const int height = static_cast<int>(kHeight * zoom);
+        frame->setSize(width, height);
+        ViewRect rect(0, 0, width, height);
+        plugFrame->resizeView(this, &rect);
+    }
     bool PLUGIN_API open(void* parent, const PlatformType& type) override {
-        frame = new CFrame(CRect(0, 0, 200, 100), this);
+        frame = new CFrame(CRect(0, 0, kWidth, kHeight), this);
         control = populate(frame);
+        control->onWheelTurned = [this] { zoomTo(wheelZoom); };
         if (!frame->open(parent, type)) {
             frame->forget();
             frame = nullptr;
@@ -88,6 +112,7 @@ public:
         return kMessageNotified;
     }
     ClickControl* control = nullptr;
+    double wheelZoom = 1.;  // the zoom a wheel turn over the control goes to
     int opens = 0;
     int ticks = 0;
 };
@@ -225,40 +250,146 @@ TEST_F(X11Editor, FilePromptAnswersKeysSentToTheFrameWindow) {
     session->close();
 }
 
+// The pixels of a PNG as 0xRRGGBB.
+class Pixels {
+public:
+    explicit Pixels(const std::filesystem::path& png) : image(cairo_image_surface_create_from_png(png.c_str())) {}
+    explicit Pixels(cairo_surface_t* surface) : image(cairo_surface_reference(surface)) { cairo_surface_flush(image); }
+    ~Pixels() { cairo_surface_destroy(image); }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+    bool ok() const { return cairo_surface_status(image) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(image); }
+    int height() const { return cairo_image_surface_get_height(image); }
+    uint32_t at(int x, int y) const {
+        const auto* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+
+private:
+    cairo_surface_t* image;
+};
+
+uint32_t rgb(const CColor& c) { return (uint32_t(c.red) << 16) | (uint32_t(c.green) << 8) | c.blue; }
+
+// How a captured window differs from the headless drawing of the test views at a zoom.
+struct Difference {
+    double mean = 0.;   // per channel
+    long undrawn = 0;   // pixels left black in the window where the drawing has colour
+};
+
+Difference compareWithHeadless(const Pixels& shot, double zoom) {
+    auto* headless = new CFrame(CRect(0, 0, shot.width(), shot.height()), nullptr);
+    populate(headless);
+    headless->setZoom(zoom);
+    Difference result;
+    if (!headless->open(nullptr, PlatformType::kHeadless)) {
+        ADD_FAILURE() << "no headless frame";
+        return result;
+    }
+    const Pixels drawn(HeadlessFrame::of(headless)->render());
+    long total = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const uint32_t a = shot.at(x, y);
+            const uint32_t b = drawn.at(x, y);
+            for (int shift : {0, 8, 16})
+                total += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+            result.undrawn += a == 0 && b != 0;
+        }
+    }
+    result.mean = static_cast<double>(total) / (shot.width() * shot.height() * 3);
+    headless->close();
+    return result;
+}
+
 TEST_F(X11Editor, ScreenshotMatchesTheHeadlessDrawing) {
     const auto path = std::filesystem::temp_directory_path() / "zyq_x11_editor_test.png";
     std::filesystem::remove(path);
     ASSERT_EQ(ZYQsonics::Host::runEditorView(editor, path.string()), 0);
-    cairo_surface_t* shot = cairo_image_surface_create_from_png(path.c_str());
-    ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
-    ASSERT_EQ(cairo_image_surface_get_width(shot), 200);
-    ASSERT_EQ(cairo_image_surface_get_height(shot), 100);
+    const Pixels shot(path);
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), kWidth);
+    ASSERT_EQ(shot.height(), kHeight);
+    EXPECT_LT(compareWithHeadless(shot, 1.).mean, 1.0) << "mean difference per channel";
+    EXPECT_EQ(shot.at(50, 40), rgb(kRedCColor)) << "the control's red is there";
+    std::filesystem::remove(path);
+}
 
-    auto* headless = new CFrame(CRect(0, 0, 200, 100), nullptr);
-    populate(headless);
-    ASSERT_TRUE(headless->open(nullptr, PlatformType::kHeadless));
-    cairo_surface_t* drawn = HeadlessFrame::of(headless)->render();
-    cairo_surface_flush(shot);
-    const int strideA = cairo_image_surface_get_stride(shot) / 4;
-    const int strideB = cairo_image_surface_get_stride(drawn) / 4;
-    const auto* a = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(shot));
-    const auto* b = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(drawn));
-    long total = 0;
-    int worst = 0;
-    for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 200; ++x) {
-            for (int shift : {0, 8, 16}) {
-                const int d = std::abs(static_cast<int>((a[y * strideA + x] >> shift) & 0xFF) -
-                                       static_cast<int>((b[y * strideB + x] >> shift) & 0xFF));
-                total += d;
-                worst = std::max(worst, d);
-            }
-        }
+// Sends a wheel notch up over a point of the window, as the X server delivers one.
+bool sendWheel(unsigned long window, int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    for (int type : {ButtonPress, ButtonRelease}) {
+        XEvent event{};
+        event.xbutton.type = type;
+        event.xbutton.display = display;
+        event.xbutton.window = window;
+        event.xbutton.root = DefaultRootWindow(display);
+        event.xbutton.x = x;
+        event.xbutton.y = y;
+        event.xbutton.button = Button4;
+        event.xbutton.same_screen = True;
+        XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
     }
-    EXPECT_LT(static_cast<double>(total) / (200 * 100 * 3), 1.0) << "mean difference per channel";
-    EXPECT_EQ((a[40 * strideA + 50] >> 16) & 0xFF, 255u) << "the control's red is there";
-    headless->close();
-    cairo_surface_destroy(shot);
+    XFlush(display);
+    XCloseDisplay(display);
+    return true;
+}
+
+// Gives the frame's own connection time to draw, then reads the host window's pixels.
+std::unique_ptr<Pixels> captureSettled(EditorSession& session, const std::filesystem::path& path) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    session.runLoop().runUntil([&] { return std::chrono::steady_clock::now() >= until; }, std::chrono::seconds(2));
+    std::string error;
+    if (!session.window()->capture(path.string(), error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    return std::make_unique<Pixels>(path);
+}
+
+TEST_F(X11Editor, WindowFollowsEveryZoomAndIsDrawnWholeAtTheNewScale) {
+    struct Case {
+        const char* name;
+        bool fromWheel;  // the zoom runs inside the frame's event handling, as the bar's wheel does
+        std::vector<double> zooms;
+    };
+    const Case cases[] = {
+        {"between events", false, {1.5, 2.0, 1.25, 0.7, 1.0}},
+        {"from a wheel turn", true, {1.25, 2.0, 0.7, 1.5, 1.0}},
+    };
+    const auto path = std::filesystem::temp_directory_path() / "zyq_x11_zoom_test.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(session->open(editor, error)) << error;
+        session->runTicks(2);
+        double current = 1.;
+        for (double zoom : c.zooms) {
+            SCOPED_TRACE(zoom);
+            const int width = static_cast<int>(kWidth * zoom);
+            const int height = static_cast<int>(kHeight * zoom);
+            if (c.fromWheel) {
+                editor->wheelZoom = zoom;
+                ASSERT_TRUE(sendWheel(frameWindow(), static_cast<int>(50 * current), static_cast<int>(40 * current)));
+                ASSERT_TRUE(session->runLoop().runUntil([&] { return session->window()->width() == width; },
+                                                        std::chrono::seconds(5)));
+            } else {
+                editor->zoomTo(zoom);
+            }
+            current = zoom;
+            const auto shot = captureSettled(*session, path);
+            ASSERT_TRUE(shot && shot->ok());
+            ASSERT_EQ(shot->width(), width);
+            ASSERT_EQ(shot->height(), height);
+            const Difference difference = compareWithHeadless(*shot, zoom);
+            EXPECT_EQ(difference.undrawn, 0) << "pixels the frame never drew";
+            EXPECT_LT(difference.mean, 1.0) << "mean difference per channel from a drawing at the new scale";
+        }
+        session->close();
+    }
     std::filesystem::remove(path);
 }
 
