@@ -2,6 +2,7 @@
 
 #include "gui/editor/ZYQZoom.h"
 #include "gui/engine/ZYQMasterGraphicalEngine.h"
+#include "gui/engine/ZYQViewContainer.h"
 #include "presetbar/PresetBarMainScreen.h"
 #include "presetbar/PresetBarScaleMenuButton.h"
 #include "presetbar/ZYQPresetBar.h"
@@ -45,20 +46,35 @@ ZYQModalOptionMenu* PresetBarScaleModalOptionMenuHandler::createMenu() {
 
 void PresetBarScaleModalOptionMenuHandler::showMenu() {
     ZYQModalOptionMenuPackageHandler::showMenu();
-    // Below the strip at small zooms the menu would reach past the editor's bottom edge, where
-    // its last items could not be clicked: it moves up to fit, keeping its size.
-    if (shown && menu && layer) {
-        const double overhang = menuRect.bottom - layerRect().bottom;
-        const double shift = std::min(overhang, menuRect.top);
-        if (shift > 0.) {
-            menuRect = {menuRect.left, menuRect.top - shift, menuRect.right, menuRect.bottom - shift};
-            menu->setViewSize(menuRect);
-        }
+    if (shown && menu && layer && scaleButton) {
+        menuRect = placeBesideButton(menuRect.getWidth(), menuRect.getHeight());
+        menu->setViewSize(menuRect);
     }
     if (scaleButton) {
         scaleButton->setValue(1.);
         scaleButton->setDirty(true);
     }
+}
+
+// The menu opens under the percentage button, aligned to its left edge. Where it would reach
+// past the editor's bottom edge (its last items could not be clicked) it moves up to fit and
+// to the right of the button: it never covers the button, so the second press of a double
+// click on the percentage lands on the button's mouse catcher, never on an item.
+ZYQRect PresetBarScaleModalOptionMenuHandler::placeBesideButton(double width, double height) const {
+    ZYQRect button = scaleButton->getViewSize();
+    if (presetBar && presetBar->views.barContainer) {
+        const ZYQRect bar = presetBar->views.barContainer->getViewSize();
+        button = {button.left + bar.left, button.top + bar.top, button.right + bar.left, button.bottom + bar.top};
+    }
+    const ZYQRect bounds = layerRect();
+    double left = button.left + 1.;
+    double top = button.bottom + 1.;
+    if (top + height > bounds.bottom) {
+        top = std::max(bounds.top, bounds.bottom - height);
+        left = button.right + 1.;
+    }
+    left = std::max(bounds.left, std::min(left, bounds.right - width));
+    return {left, top, left + width, top + height};
 }
 
 void PresetBarScaleModalOptionMenuHandler::hideMenu() {

@@ -33,8 +33,7 @@ public:
     PresetBarScaleModalOptionMenuHandler(const ZYQRect& viewRect, int32_t tag);
 
     void draw(ZYQDrawContext*) override {}
-    // Shows the menu, moved up as far as needed to end inside the editor; the percentage
-    // button shows it open.
+    // Shows the menu inside the editor and clear of the percentage button, which shows it open.
     void showMenu() override;
     // Applies the chosen item (see the source) and closes the menu unless a 5 % step was chosen.
     void hideMenu() override;
@@ -56,6 +55,9 @@ private:
     void finishChoice(bool menuOpen);
     // The factor capped so that the zoomed editor fits on the main screen.
     double capToMainScreen(double factor) const;
+    // The menu's rectangle in the layer: under the percentage button, or beside it where the
+    // editor is too short.
+    ZYQRect placeBesideButton(double width, double height) const;
 
     bool steppingInMenu = false;
 };

@@ -126,8 +126,11 @@ CPoint CDrawContext::alignToPixel(const CPoint& p, bool stroked) const {
     double dy = (p.y * t.m22 + t.dy) * scaleFactor;
     const long pixelWidth = std::lround(state().lineWidth * std::fabs(sx));
     const double half = (stroked && pixelWidth % 2 == 1) ? 0.5 : 0.;
-    dx = std::floor(dx) + half;
-    dy = std::floor(dy) + half;
+    // A coordinate that maps onto a pixel edge up to rounding error (a rectangle scaled down by
+    // the zoom and back up) stays on that edge instead of falling one pixel short.
+    constexpr double kTolerance = 1e-6;
+    dx = std::floor(dx + kTolerance) + half;
+    dy = std::floor(dy + kTolerance) + half;
     return {(dx / scaleFactor - t.dx) * scaleFactor / sx, (dy / scaleFactor - t.dy) * scaleFactor / sy};
 }
 

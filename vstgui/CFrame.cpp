@@ -270,11 +270,18 @@ void CFrame::onViewRemoved(CView* view) {
     if (modalMouseDownView == view)
         modalMouseDownView = nullptr;
     auto it = std::find(mouseViews.begin(), mouseViews.end(), view);
-    if (it != mouseViews.end()) {
-        // Views inside the removed one go with it.
-        for (auto inner = it; inner != mouseViews.end(); ++inner)
-            (*inner)->forget();
-        mouseViews.erase(it, mouseViews.end());
+    if (it == mouseViews.end())
+        return;
+    // Views inside the removed one go with it. The pointer has left them all: each hears so,
+    // innermost first, so that none keeps a hover look for the next time it is shown.
+    std::vector<CView*> left(it, mouseViews.end());
+    mouseViews.erase(it, mouseViews.end());
+    for (auto inner = left.rbegin(); inner != left.rend(); ++inner) {
+        CPoint nowhere(-1e6, -1e6);
+        (*inner)->onMouseExited(nowhere, 0);
+        for (auto* observer : std::vector<IMouseObserver*>(mouseObservers))
+            observer->onMouseExited(*inner, this);
+        (*inner)->forget();
     }
 }
 

@@ -86,12 +86,11 @@ void CParamDisplay::drawBack(CDrawContext* context, CBitmap* newBack) {
         bitmap->draw(context, getViewSize());
         return;
     }
-    if (style & kNoDrawStyle)
+    // A transparent display shows only its text: neither background nor frame.
+    if ((style & kNoDrawStyle) || getTransparency())
         return;
-    if (!getTransparency()) {
-        context->setFillColor(backColor);
-        context->drawRect(getViewSize(), kDrawFilled);
-    }
+    context->setFillColor(backColor);
+    context->drawRect(getViewSize(), kDrawFilled);
     if (!(style & kNoFrame)) {
         context->setFrameColor(frameColor);
         context->setLineWidth(1.);

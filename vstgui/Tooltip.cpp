@@ -41,7 +41,10 @@ void Tooltip::show(const CRect& rect, const std::string& value, const CRect& bou
     double y = rect.top + rect.getHeight();
     x = std::max(bounds.left, std::min(x, bounds.right - width));
     y = std::max(bounds.top, std::min(y, bounds.bottom - height));
-    box = CRect(x, y, x + width, y + height);
+    // On whole pixels, so that the area invalidated when it hides is exactly what it covered.
+    x = std::floor(x);
+    y = std::floor(y);
+    box = CRect(x, y, x + width, y + std::ceil(height));
     visible = !text.empty();
 }
 
@@ -60,7 +63,12 @@ void Tooltip::draw(CDrawContext* context) const {
     context->setFillColor(CColor(255, 255, 225, 255));
     context->setFrameColor(CColor(90, 90, 90, 255));
     context->setLineWidth(1.);
-    context->drawRect(box, kDrawFilledAndStroked);
+    context->drawRect(box, kDrawFilled);
+    // The border inside the box: a line on the box's edge would reach half a pixel past it.
+    CRect border = box;
+    border.inset(0.5, 0.5);
+    context->setDrawMode(kAntiAliasing | kNonIntegralMode);
+    context->drawRect(border, kDrawStroked);
     context->setFont(font.get());
     context->setFontColor(kBlackCColor);
     CRect lineRect(box.left + kPadding, box.top + kPadding, box.right - kPadding, box.top + kPadding + lineHeight);

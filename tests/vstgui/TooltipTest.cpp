@@ -98,3 +98,24 @@ TEST(TooltipTest, TallBoxStaysInsideTheBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a hidden tooltip's box is invalidated with must hold everything it drew, its border
+// included, wherever the pointer put it (whole or fractional positions).
+TEST(Tooltip, DrawsNothingOutsideItsBounds) {
+    for (const CRect& at : {CRect(10, 10, 30, 25), CRect(10.4, 12.7, 30.4, 27.7)}) {
+        SCOPED_TRACE(at.left);
+        Tooltip tooltip;
+        tooltip.show(at, "Scroll to zoom", CRect(0, 0, 200, 100));
+        const CRect bounds = tooltip.getBounds();
+        EXPECT_EQ(bounds.left, std::floor(bounds.left));
+        EXPECT_EQ(bounds.bottom, std::floor(bounds.bottom));
+        auto surface = probe::makeSurface(200, 100);
+        surface->beginDraw();
+        tooltip.draw(surface.get());
+        EXPECT_EQ(probe::paintedBox(*surface, 0), bounds);
+    }
+}
+
+}  // namespace

@@ -177,6 +177,27 @@ TEST_F(ViewTree, MouseEnteredAndExitedFollowThePointerAndObserversHearThem) {
     frame->unregisterMouseObserver(&observer);
 }
 
+// A container taken away under the pointer (an overlay closing) tells the hovered views inside
+// it that the pointer left, innermost first, so that none looks hovered when it is shown again.
+TEST_F(ViewTree, RemovingAContainerUnderThePointerEndsTheHoverOfItsViews) {
+    log.clear();
+    auto* overlay = new CViewContainer(CRect(0, 0, 200, 100));
+    overlay->remember();
+    auto* tab = new RecordingView(CRect(10, 10, 60, 40), &log, "tab");
+    overlay->addView(tab);
+    frame->addView(overlay);
+    platform->mouseMove(CPoint(20, 20));
+    ASSERT_EQ(log, (std::vector<std::string>{"tab:entered", "tab:moved"}));
+
+    frame->removeView(overlay, false);
+    EXPECT_EQ(log.back(), "tab:exited");
+    frame->addView(overlay);
+    platform->mouseMove(CPoint(21, 20));
+    EXPECT_EQ(log, (std::vector<std::string>{"tab:entered", "tab:moved", "tab:exited", "tab:entered", "tab:moved"}))
+        << "shown again, the tab hears the pointer come in anew";
+    overlay->forget();
+}
+
 TEST_F(ViewTree, RemovingTheViewUnderTheMouseDuringItsOwnEventIsSafe) {
     int deaths = 0;
     struct SelfRemoving : CountedView {

@@ -1,0 +1,358 @@
+// The plug-in's editor in a real X11 window, driven by pointer events that the X server routes
+// to the window under the pointer (XTest), as a user's mouse does. After each sequence of user
+// actions the window's pixels must equal what a full repaint of the same state draws: nothing
+// left behind by a partial redraw, no area the editor did not draw.
+#include <gtest/gtest.h>
+
+#include "host/EditorCommand.h"
+#include "host/OutputValueTimer.h"
+#include "host/PluginInstance.h"
+#include "host/PluginModule.h"
+#include "host/SilenceThread.h"
+
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <cairo.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace ZYQsonics::Host;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double kEditorWidth = 814.;
+
+// Window pixels as 0xRRGGBB.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> rgb;
+    bool operator==(const Pixels& o) const { return width == o.width && height == o.height && rgb == o.rgb; }
+};
+
+// A user action. Positions are editor points at the zoom the editor has when the step runs; a
+// negative coordinate counts from the editor's right or bottom edge.
+struct Step {
+    enum Kind { Move, Click, DoubleClick, Wheel, Drag, Wait } kind;
+    double x = 0.;
+    double y = 0.;
+    int amount = 0;  // wheel notches (negative: down), drag distance in pixels, wait in ms
+};
+
+Step moveTo(double x, double y) { return {Step::Move, x, y, 0}; }
+Step click(double x, double y) { return {Step::Click, x, y, 0}; }
+Step doubleClick(double x, double y) { return {Step::DoubleClick, x, y, 0}; }
+Step wheel(double x, double y, int notches) { return {Step::Wheel, x, y, notches}; }
+// Presses at the point, moves the pointer by (pixels, pixels / 3) in small steps, releases.
+Step drag(double x, double y, int pixels) { return {Step::Drag, x, y, pixels}; }
+Step wait(int milliseconds) { return {Step::Wait, 0., 0., milliseconds}; }
+
+// Where things are, in editor points.
+constexpr double kZoomX = 30., kZoomY = 13.;
+constexpr double kGripX = -5., kGripY = -5.;
+constexpr double kNameArrowX = 476., kNameArrowY = 12.;
+constexpr double kConfigX = 800., kConfigY = 13.;
+constexpr double kPluginInfoTabX = 610., kPluginInfoTabY = 67.;
+constexpr double kSettingsTabX = 200., kSettingsTabY = 67.;
+constexpr double kAX = 203., kBX = 229., kABY = 38.;
+constexpr double kQuietX = 600., kQuietY = 40.;  // the bar's empty stretch: no control, no tooltip
+// The zoom menu beside the percentage button (the editor is too short for it below): its
+// items are 20 points high under a 4-point margin.
+constexpr double kMenuX = 120.;
+double menuItemY(int index) { return 7. + 4. + 20. * index + 10.; }
+
+struct Row {
+    const char* name;
+    std::vector<Step> steps;
+    int width = 0;  // the editor's width in pixels afterwards; 0: not checked
+};
+
+const Row kRows[] = {
+    {"wheel up five notches", {wheel(kZoomX, kZoomY, 5)}},
+    {"wheel down to 70 %", {wheel(kZoomX, kZoomY, -7)}},
+    {"wheel up then down", {wheel(kZoomX, kZoomY, 8), wheel(kZoomX, kZoomY, -8)}},
+    {"menu 150 % then 100 %",
+     {click(kZoomX, kZoomY), click(kMenuX, menuItemY(4)), click(kZoomX, kZoomY), click(kMenuX, menuItemY(2))}},
+    {"menu 70 %", {click(kZoomX, kZoomY), click(kMenuX, menuItemY(0))}},
+    {"menu open then closed by the button", {click(kZoomX, kZoomY), click(kZoomX, kZoomY)}},
+    {"double click on the percentage at 125 %", {wheel(kZoomX, kZoomY, 5), doubleClick(kZoomX, kZoomY)}, 814},
+    {"double click on the percentage with the menu open",
+     {wheel(kZoomX, kZoomY, 5), click(kZoomX, kZoomY), doubleClick(kZoomX, kZoomY)}, 814},
+    {"corner grip up then down", {drag(kGripX, kGripY, 120), drag(kGripX, kGripY, -120)}},
+    {"preset browser open and closed", {click(kNameArrowX, kNameArrowY), click(kNameArrowX, kNameArrowY)}},
+    {"preset browser open at 125 %", {wheel(kZoomX, kZoomY, 5), click(kNameArrowX, kNameArrowY)}},
+    {"configuration overlay, plug-in information, closed",
+     {click(kConfigX, kConfigY), click(kPluginInfoTabX, kPluginInfoTabY), click(kSettingsTabX, kSettingsTabY),
+      click(kConfigX, kConfigY)}},
+    {"configuration overlay at 150 %", {wheel(kZoomX, kZoomY, 10), click(kConfigX, kConfigY)}},
+    {"tooltip shown and hidden", {moveTo(kZoomX, kZoomY), wait(2500), moveTo(kQuietX, kQuietY)}},
+    {"A/B at 125 %", {wheel(kZoomX, kZoomY, 5), click(kBX, kABY), click(kAX, kABY), moveTo(kQuietX, kQuietY)}},
+};
+
+class RepaintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no X display";
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        int event, error, major, minor;
+        if (!XTestQueryExtension(display, &event, &error, &major, &minor))
+            GTEST_SKIP() << "the X server has no XTest extension";
+        folder = fs::temp_directory_path() / ("lumenta-repaint-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        if (display)
+            XCloseDisplay(display);
+        fs::remove_all(folder);
+    }
+
+    // The plug-in's own window inside the host window.
+    Window frameWindow() const
+    {
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        Window found = 0;
+        if (XQueryTree(display, session->window()->nativeWindow(), &root, &parent, &children, &count) && count > 0)
+            found = children[0];
+        if (children)
+            XFree(children);
+        return found;
+    }
+    XWindowAttributes attributes(Window window) const
+    {
+        XWindowAttributes a{};
+        XGetWindowAttributes(display, window, &a);
+        return a;
+    }
+    double zoom() const { return attributes(frameWindow()).width / kEditorWidth; }
+
+    // Runs the editor's loop for a while, so that it handles the events and draws.
+    void run(std::chrono::milliseconds duration)
+    {
+        XSync(display, False);
+        const auto until = std::chrono::steady_clock::now() + duration;
+        session->runLoop().runUntil([&] { return std::chrono::steady_clock::now() >= until; }, duration + 1s);
+    }
+
+    // The root position of an editor point.
+    std::pair<int, int> rootPoint(double x, double y) const
+    {
+        const XWindowAttributes a = attributes(frameWindow());
+        const double px = x < 0 ? a.width + x * zoom() : x * zoom();
+        const double py = y < 0 ? a.height + y * zoom() : y * zoom();
+        int rootX = 0, rootY = 0;
+        Window child;
+        XTranslateCoordinates(display, frameWindow(), DefaultRootWindow(display), static_cast<int>(px),
+                              static_cast<int>(py), &rootX, &rootY, &child);
+        return {rootX, rootY};
+    }
+    void pointerTo(int rootX, int rootY)
+    {
+        XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
+        run(60ms);
+    }
+    void button(unsigned number, bool down, std::chrono::milliseconds after = 60ms)
+    {
+        XTestFakeButtonEvent(display, number, down ? True : False, CurrentTime);
+        run(after);
+    }
+
+    void perform(const Step& step)
+    {
+        if (step.kind == Step::Wait) {
+            run(std::chrono::milliseconds(step.amount));
+            return;
+        }
+        const auto [x, y] = rootPoint(step.x, step.y);
+        pointerTo(x, y);
+        switch (step.kind) {
+            case Step::Click:
+                button(1, true);
+                button(1, false, 400ms);  // longer than a double click's interval
+                break;
+            case Step::DoubleClick:
+                button(1, true, 40ms);
+                button(1, false, 40ms);
+                button(1, true, 40ms);
+                button(1, false, 400ms);
+                break;
+            case Step::Wheel:
+                for (int i = 0; i < std::abs(step.amount); ++i) {
+                    button(step.amount > 0 ? 4 : 5, true, 0ms);
+                    button(step.amount > 0 ? 4 : 5, false, 80ms);
+                }
+                break;
+            case Step::Drag: {
+                button(1, true, 100ms);
+                const int steps = 10;
+                for (int i = 1; i <= steps; ++i)
+                    pointerTo(x + step.amount * i / steps, y + step.amount * i / (3 * steps));
+                run(100ms);
+                button(1, false, 200ms);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    Pixels capture() const
+    {
+        Pixels p;
+        const Window host = session->window()->nativeWindow();
+        const XWindowAttributes a = attributes(host);
+        XImage* image = XGetImage(display, host, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                                  AllPlanes, ZPixmap);
+        if (!image)
+            return p;
+        p.width = a.width;
+        p.height = a.height;
+        p.rgb.resize(static_cast<size_t>(a.width) * a.height);
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                p.rgb[static_cast<size_t>(y) * a.width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+        XDestroyImage(image);
+        return p;
+    }
+
+    // Waits until the window looks the same over a second: highlights, tooltips and the drag
+    // zoom that follow the actions have settled.
+    Pixels settled()
+    {
+        Pixels last = capture();
+        int same = 0;
+        for (int i = 0; i < 40 && same < 4; ++i) {
+            run(250ms);
+            Pixels now = capture();
+            same = now == last ? same + 1 : 0;
+            last = std::move(now);
+        }
+        return last;
+    }
+
+    // What the editor draws when the whole window is exposed, as when it is mapped again.
+    Pixels fullyRepainted()
+    {
+        XClearArea(display, frameWindow(), 0, 0, 0, 0, True);
+        run(300ms);
+        return capture();
+    }
+
+    // A double click on the percentage; true when the editor is at 100 % afterwards.
+    bool backTo100Percent()
+    {
+        perform(doubleClick(kZoomX, kZoomY));
+        perform(moveTo(kQuietX, kQuietY));
+        settled();
+        return attributes(frameWindow()).width == 814;
+    }
+
+    void save(const Pixels& p, const std::string& name) const
+    {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.width, p.height);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                reinterpret_cast<uint32_t*>(data + y * stride)[x] = p.rgb[static_cast<size_t>(y) * p.width + x];
+        cairo_surface_mark_dirty(surface);
+        cairo_surface_write_to_png(surface, name.c_str());
+        cairo_surface_destroy(surface);
+    }
+
+    Display* display = nullptr;
+    fs::path folder;
+    std::unique_ptr<EditorSession> session;
+};
+
+// The differing pixels of two captures of one size and their bounding box.
+std::string differences(const Pixels& a, const Pixels& b)
+{
+    int count = 0, left = a.width, top = a.height, right = -1, bottom = -1;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.rgb[static_cast<size_t>(y) * a.width + x] != b.rgb[static_cast<size_t>(y) * a.width + x]) {
+                ++count;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (count == 0)
+        return {};
+    return std::to_string(count) + " pixels differ within (" + std::to_string(left) + ", " + std::to_string(top) +
+           ") to (" + std::to_string(right) + ", " + std::to_string(bottom) + ")";
+}
+
+}  // namespace
+
+TEST_F(RepaintTest, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
+{
+    std::string error;
+    auto module = PluginModule::load(ZYQ_BUNDLE_PATH, error);
+    ASSERT_TRUE(module) << error;
+    Steinberg::Vst::HostApplication hostContext;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        PluginInstance instance(module->factory(), &hostContext);
+        ASSERT_TRUE(instance.create(error)) << error;
+        SessionSetup setup;
+        setup.realtime = true;
+        setup.maxBlockFrames = 256;
+        ASSERT_TRUE(instance.start(setup, error)) << error;
+        Steinberg::IPlugView* view = instance.controller()->createView(Steinberg::Vst::ViewType::kEditor);
+        ASSERT_NE(view, nullptr);
+        session = std::make_unique<EditorSession>();
+        ASSERT_TRUE(session->open(view, error)) << error;
+        SilenceThread audio(instance, setup, 256);
+        OutputValuePump outputValues(instance);
+        audio.start();
+        session->runLoop().registerTimer(&outputValues, OutputValueTimer::kIntervalMilliseconds);
+        ASSERT_TRUE(backTo100Percent()) << "every row starts at 100 %";
+
+        for (const Step& step : row.steps)
+            perform(step);
+        const Pixels drawn = settled();
+        const Pixels expected = fullyRepainted();
+
+        if (row.width) {
+            EXPECT_EQ(attributes(frameWindow()).width, row.width);
+        }
+        const XWindowAttributes host = attributes(session->window()->nativeWindow());
+        const XWindowAttributes frame = attributes(frameWindow());
+        EXPECT_EQ(frame.width, host.width) << "the editor covers the host window";
+        EXPECT_EQ(frame.height, host.height) << "the editor covers the host window";
+        ASSERT_EQ(drawn.width, expected.width);
+        ASSERT_EQ(drawn.height, expected.height);
+        const std::string diff = differences(drawn, expected);
+        EXPECT_TRUE(diff.empty()) << diff;
+        if (!diff.empty() || std::getenv("ZYQ_KEEP_REPAINT_SHOTS")) {
+            const std::string stem = (fs::temp_directory_path() / ("repaint-" + std::to_string(&row - kRows))).string();
+            save(drawn, stem + "-drawn.png");
+            save(expected, stem + "-full.png");
+        }
+
+        // The zoom is kept in the host's user defaults for the next editor: 100 % again.
+        EXPECT_TRUE(backTo100Percent());
+        session->runLoop().unregisterTimer(&outputValues);
+        session->close();
+        session.reset();
+        audio.stop();
+        view->release();
+    }
+}
