@@ -109,6 +109,8 @@ public:
 
     PlistShape measure(const PlistLimits& limits) {
         if (!readTrailer()) return PlistShape::Unreadable;
+        // Writers list only objects they reference; a longer table also bounds what is kept below.
+        if (objectCount_ > limits.maxObjects) return PlistShape::TooLarge;
         const size_t depthLimit = static_cast<size_t>(limits.maxDepth);
         // 0 not visited, 1 on the walk's path, 2 + h measured with height h (h <= depthLimit).
         std::vector<uint8_t> state(static_cast<size_t>(objectCount_), 0);

@@ -135,6 +135,8 @@ TEST(PlistNestingTest, TreesAreMeasuredWithEverySharedReferenceExpanded) {
         for (uint64_t i = 2; i < count; ++i) text += "<true/>";
         return bytesOf(text + "</array></plist>");
     };
+    std::vector<uint8_t> unreferenced = Testing::deepBinaryPlist(5);
+    unreferenced[unreferenced.size() - 9] = 4;  // the top object: the last, empty array
     std::vector<uint8_t> overlong = sharedDataPlist(1, 4);
     for (size_t i = 20; i < 24; ++i) overlong[i] = 0xFF;  // the data's length
 
@@ -159,6 +161,8 @@ TEST(PlistNestingTest, TreesAreMeasuredWithEverySharedReferenceExpanded) {
         {"1,000 bytes of data referenced 3 times, as many bytes as allowed", sharedDataPlist(3, 1000), bytes(3000),
          PlistShape::Within},
         {"the same, one byte more than allowed", sharedDataPlist(3, 1000), bytes(2999), PlistShape::TooLarge},
+        {"one object in use, as many listed as allowed", unreferenced, objects(5), PlistShape::Within},
+        {"one object in use, more listed than allowed", unreferenced, objects(4), PlistShape::TooLarge},
         {"data claiming more bytes than the file holds", overlong, PlistLimits{}, PlistShape::Unreadable},
         {"XML with as many elements as allowed", xmlElements(100), objects(100), PlistShape::Within},
         {"XML with one element more", xmlElements(101), objects(100), PlistShape::TooLarge},
