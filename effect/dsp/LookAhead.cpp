@@ -4,7 +4,7 @@
 #include <cstring>
 
 ZYQLookAhead::ZYQLookAhead()
-    : mPeaksFunction(selectWindowedPeaks()), mApplySaturation(selectApplySaturation()) {
+    : mApplySaturation(selectApplySaturation()) {
     setUp(44100.0);
 }
 
@@ -34,6 +34,7 @@ void ZYQLookAhead::setUp(double sampleRate) {
         mStereoWeights[2 * j] = weight;
         mStereoWeights[2 * j + 1] = weight;
     }
+    mPeaks.setWindow(mStereoWeights, 2 * mPaddedLength);
     std::memset(static_cast<void*>(mSamples), 0, sizeof(mSamples));
     std::memset(static_cast<void*>(mMagnitudes), 0, sizeof(mMagnitudes));
     mWriteIndex = kRingSize - 1;
@@ -77,7 +78,7 @@ void ZYQLookAhead::windowedPeaks(int32_t first, int32_t count, ZYQStereo* peaks)
         return;
     }
     const ZYQStereo* oldest = mMagnitudes + first + kRingSize - (mPaddedLength - 1);
-    mPeaksFunction(reinterpret_cast<const double*>(oldest), mStereoWeights, 2 * mPaddedLength, count, peaks);
+    mPeaks.run(reinterpret_cast<const double*>(oldest), count, peaks);
 }
 
 // A run is stored whole and then read back delay() slots earlier; a run is far shorter than

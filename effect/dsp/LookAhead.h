@@ -65,7 +65,7 @@ private:
     // weights to mPaddedLength samples, a multiple of eight.
     alignas(64) double mStereoWeights[2 * kRingSize];
     int32_t mPaddedLength = 4;
-    ZYQWindowedPeaksFunction mPeaksFunction = windowedPeaksBaseline;
+    ZYQWindowedPeaks mPeaks;
     ZYQApplySaturationFunction mApplySaturation;
     int32_t mWriteIndex = kRingSize - 1;
     int32_t mLength = 1;

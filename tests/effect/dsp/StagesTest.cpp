@@ -1,6 +1,7 @@
 // The stages around the filters: the up-sampling kernel, the look-ahead window and curve, the
 // stereo cascade of filter stages and the dither.
 #include "effect/dsp/Dither.h"
+#include "effect/dsp/DspIsa.h"
 #include "effect/dsp/LevelRamp.h"
 #include "effect/dsp/LookAhead.h"
 #include "effect/dsp/PeakMeter.h"
@@ -10,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <xmmintrin.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -143,10 +147,134 @@ TEST(LookAheadTest, PeakIsTheLargestWeightedMagnitudeOfTheWindow) {
     for (const auto& [window, doubles] : {std::pair{&weights, 160}, std::pair{&mirrored, 144}}) {
         ZYQStereo baseline[100], selected[100];
         windowedPeaksBaseline(magnitudes.data(), window->data(), doubles, 100, baseline);
-        selectWindowedPeaks()(magnitudes.data(), window->data(), doubles, 100, selected);
+        ZYQWindowedPeaks peaks;
+        peaks.setWindow(window->data(), doubles);
+        peaks.run(magnitudes.data(), 100, selected);
         for (int s = 0; s < 100; ++s) {
             EXPECT_EQ(leftOf(selected[s]), leftOf(baseline[s])) << doubles << " " << s;
             EXPECT_EQ(rightOf(selected[s]), rightOf(baseline[s])) << doubles << " " << s;
+        }
+    }
+}
+
+// The look-ahead's window for a rate as the peak kernels take it: oldest tap first, each weight
+// twice, zero weights in front up to a multiple of eight taps.
+std::vector<double> stereoWindow(double fs) {
+    ZYQLookAhead lookAhead;
+    lookAhead.setUp(fs);
+    const int32_t length = lookAhead.length();
+    const int32_t padded = (length + 7) / 8 * 8;
+    std::vector<double> weights(2 * padded, 0.0);
+    for (int32_t j = 0; j < padded; ++j) {
+        const int32_t k = padded - 1 - j;
+        weights[2 * j] = weights[2 * j + 1] = k < length ? lookAhead.window()[k] : 0.0;
+    }
+    return weights;
+}
+
+// Every vector unit's windowed peaks equal the plain scan's bit for bit, whichever taps a kernel
+// leaves out: at the rates' windows, for products that tie with the peak, for magnitudes under
+// the zero-weight padding, at the window's ends and at the edges where the weights cross from
+// one stretch to the next, for denormal magnitudes with and without flush-to-zero, and for runs
+// of every length around the kernels' block sizes.
+TEST(WindowedPeakTest, EveryKernelMatchesThePlainScan) {
+    std::mt19937 generator(11);
+    // Fills magnitudes (stereo, interleaved) for windows of `taps` taps over `count` windows.
+    using Fill = void (*)(std::vector<double>& m, const std::vector<double>& w, int32_t taps, std::mt19937& g);
+    const struct {
+        const char* name;
+        Fill fill;
+        bool flushDenormals;
+    } signals[] = {
+        {"noise with rare spikes", [](std::vector<double>& m, const std::vector<double>&, int32_t, std::mt19937& g) {
+             std::uniform_real_distribution<double> u(0.0, 1.0);
+             for (double& x : m) {
+                 x = u(g) < 0.01 ? 4.0 * u(g) : 0.5 * u(g);
+             }
+         }, false},
+        {"silence", [](std::vector<double>& m, const std::vector<double>&, int32_t, std::mt19937&) {
+             std::fill(m.begin(), m.end(), 0.0);
+         }, false},
+        {"products tying with the peak", [](std::vector<double>& m, const std::vector<double>& w, int32_t taps, std::mt19937& g) {
+             // Each magnitude is 1 or a weight of the window, so that weight x 1 at one tap
+             // equals 1 x weight at another, in either order from the centre.
+             std::uniform_int_distribution<int32_t> tap(0, taps - 1);
+             for (double& x : m) {
+                 const double weight = w[2 * tap(g)];
+                 x = g() % 3 == 0 ? 1.0 : weight;
+             }
+         }, false},
+        {"loud under the padding taps", [](std::vector<double>& m, const std::vector<double>& w, int32_t taps, std::mt19937& g) {
+             std::uniform_real_distribution<double> u(0.0, 1e-3);
+             for (double& x : m) {
+                 x = u(g);
+             }
+             int32_t padding = 0;
+             while (w[2 * padding] == 0.0) {
+                 ++padding;
+             }
+             // Every taps-th stretch of padding width holds huge values; windows see them under
+             // zero weights, at their newest taps or in between.
+             for (size_t i = 0; i < m.size() / 2; ++i) {
+                 if (i % static_cast<size_t>(taps) < static_cast<size_t>(padding)) {
+                     m[2 * i] = m[2 * i + 1] = 1e300;
+                 }
+             }
+         }, false},
+        {"single spikes at every distance", [](std::vector<double>& m, const std::vector<double>&, int32_t taps, std::mt19937&) {
+             // One spike every taps + 3 samples: window after window sees it at each tap in turn,
+             // across every stretch edge; the right channel's spikes lie half a window later, so
+             // that the two channels cross an edge in different windows.
+             std::fill(m.begin(), m.end(), 0.25);
+             const size_t half = static_cast<size_t>(taps) / 2;
+             for (size_t i = 0; i < m.size() / 2; i += static_cast<size_t>(taps) + 3) {
+                 m[2 * i] = 1.0;
+                 if (2 * (i + half) + 1 < m.size()) {
+                     m[2 * (i + half) + 1] = 0.9;
+                 }
+             }
+         }, false},
+        {"denormals", [](std::vector<double>& m, const std::vector<double>&, int32_t, std::mt19937& g) {
+             std::uniform_real_distribution<double> u(0.0, 1.0);
+             for (double& x : m) {
+                 const double r = u(g);
+                 x = r < 0.3 ? 0.0 : r < 0.8 ? r * 1e-310 : r * 1e-300;
+             }
+         }, false},
+        {"denormals, flushed", [](std::vector<double>& m, const std::vector<double>&, int32_t, std::mt19937& g) {
+             std::uniform_real_distribution<double> u(0.0, 1.0);
+             for (double& x : m) {
+                 const double r = u(g);
+                 x = r < 0.3 ? 0.0 : r < 0.8 ? r * 1e-310 : r * 1e-300;
+             }
+         }, true},
+    };
+    const int32_t counts[] = {1, 2, 7, 8, 9, 16, 127, 128, 129, 300};
+    const unsigned int savedCsr = _mm_getcsr();
+    for (double fs : {44100.0, 48000.0, 96000.0, 192000.0, 400000.0}) {
+        const std::vector<double> weights = stereoWindow(fs);
+        const int32_t doubles = static_cast<int32_t>(weights.size());
+        const int32_t taps = doubles / 2;
+        ZYQWindowedPeaks kernel;
+        kernel.setWindow(weights.data(), doubles);
+        for (const auto& signal : signals) {
+            std::vector<double> magnitudes(2 * (300 + taps));
+            signal.fill(magnitudes, weights, taps, generator);
+            if (signal.flushDenormals) {
+                _mm_setcsr(savedCsr | 0x8040);  // flush to zero, denormals are zero
+            }
+            for (int32_t count : counts) {
+                std::vector<ZYQStereo> expected(count), actual(count);
+                windowedPeaksBaseline(magnitudes.data(), weights.data(), doubles, count, expected.data());
+                kernel.run(magnitudes.data(), count, actual.data());
+                for (int32_t s = 0; s < count; ++s) {
+                    ASSERT_EQ(std::memcmp(&actual[s], &expected[s], sizeof(ZYQStereo)), 0)
+                        << signal.name << " at " << fs << " Hz, run of " << count << ", window " << s << ": "
+                        << leftOf(actual[s]) << " " << rightOf(actual[s]) << " instead of "
+                        << leftOf(expected[s]) << " " << rightOf(expected[s]) << " on " << dspIsaName(dspIsa());
+                }
+            }
+            _mm_setcsr(savedCsr);
         }
     }
 }
