@@ -52,6 +52,13 @@ TEST_F(ZoomAndIdle, ZoomIsClampedAndSnappedToWholePixels)
         EXPECT_EQ(editor->getFrame()->getWidth(), c.width) << "zoom " << c.zoom;
         EXPECT_EQ(editor->getFrame()->getHeight(), c.height) << "zoom " << c.zoom;
     }
+    double stepped = 1.25;  // five 5 % steps down, as the wheel adds them
+    for (int i = 0; i < 5; ++i)
+        stepped -= 0.05;
+    editor->setZoom(stepped);
+    EXPECT_EQ(editor->getFrame()->getWidth(), 814) << "100 % reached in steps";
+    EXPECT_EQ(editor->getFrame()->getHeight(), 235) << "100 % reached in steps";
+
     editor->setZoom(1.5);
     EXPECT_DOUBLE_EQ(editor->effectiveZoom, 352.0 / 235.0);
     EXPECT_DOUBLE_EQ(editor->mouseScale, 235.0 / 352.0);
