@@ -348,16 +348,24 @@ bool sendWheel(unsigned long window, int x, int y) {
     return true;
 }
 
-// Gives the frame's own connection time to draw, then reads the host window's pixels.
-std::unique_ptr<Pixels> captureSettled(EditorSession& session, const std::filesystem::path& path) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
-    session.runLoop().runUntil([&] { return std::chrono::steady_clock::now() >= until; }, std::chrono::seconds(2));
-    std::string error;
-    if (!session.window()->capture(path.string(), error)) {
-        ADD_FAILURE() << error;
-        return nullptr;
-    }
-    return std::make_unique<Pixels>(path);
+// Reads the host window's pixels once drawn looks right, or after two seconds of waiting for
+// the frame's own connection to draw: a fault leaves the window wrong for good, a busy machine
+// only draws later.
+std::unique_ptr<Pixels> captureSettled(EditorSession& session, const std::filesystem::path& path,
+                                       const std::function<bool(const Pixels&)>& drawn = nullptr) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    std::unique_ptr<Pixels> shot;
+    do {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        session.runLoop().runUntil([&] { return std::chrono::steady_clock::now() >= until; }, std::chrono::seconds(1));
+        std::string error;
+        if (!session.window()->capture(path.string(), error)) {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        shot = std::make_unique<Pixels>(path);
+    } while (shot->ok() && drawn && !drawn(*shot) && std::chrono::steady_clock::now() < giveUp);
+    return shot;
 }
 
 TEST_F(X11Editor, WindowFollowsEveryZoomAndIsDrawnWholeAtTheNewScale) {
@@ -390,7 +398,9 @@ TEST_F(X11Editor, WindowFollowsEveryZoomAndIsDrawnWholeAtTheNewScale) {
                 editor->zoomTo(zoom);
             }
             current = zoom;
-            const auto shot = captureSettled(*session, path);
+            const auto shot = captureSettled(*session, path, [&](const Pixels& pixels) {
+                return pixels.width() == width && compareWithHeadless(pixels, zoom).undrawn == 0;
+            });
             ASSERT_TRUE(shot && shot->ok());
             ASSERT_EQ(shot->width(), width);
             ASSERT_EQ(shot->height(), height);
@@ -414,7 +424,9 @@ TEST_F(X11Editor, RoomBeyondTheZoomedViewsShowsTheFrameBackground) {
     ASSERT_TRUE(session->window()->resize(room.getWidth(), room.getHeight()));
     EXPECT_EQ(editor->onSize(&room), kResultTrue);
     const auto path = std::filesystem::temp_directory_path() / "zyq_x11_room_test.png";
-    const auto shot = captureSettled(*session, path);
+    const auto shot = captureSettled(*session, path, [](const Pixels& pixels) {
+        return pixels.width() == 300 && pixels.height() == 150 && pixels.at(299, 149) == rgb(kBackground);
+    });
     ASSERT_TRUE(shot && shot->ok());
     ASSERT_EQ(shot->width(), 300);
     long other = 0;
@@ -466,8 +478,11 @@ TEST_F(X11Editor, SizeGivenToTheWindowFromOutsideIsTakenByTheViewOrUndone) {
             std::chrono::seconds(5)));
         EXPECT_EQ(windowSize(), expected);
         EXPECT_EQ(editor->getFrame()->getViewSize(), CRect(0, 0, c.width, c.height));
-        const auto shot = captureSettled(*session, path);
+        const auto shot = captureSettled(*session, path, [&](const Pixels& pixels) {
+            return pixels.width() == c.width && pixels.at(c.width - 1, c.height - 1) == rgb(kBackground);
+        });
         ASSERT_TRUE(shot && shot->ok());
+        ASSERT_EQ(shot->width(), c.width);
         EXPECT_EQ(shot->at(c.width - 1, c.height - 1), rgb(kBackground)) << "the far corner is drawn";
         session->close();
     }
