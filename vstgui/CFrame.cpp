@@ -426,9 +426,20 @@ void CFrame::platformDrawRect(CDrawContext* context, const CRect& rect) {
     update.bound(CRect(0., 0., getWidth(), getHeight()));
     context->saveGlobalState();
     context->setClipRect(update);
+    fillOutsideZoomedViews(context, update);
     drawRect(context, update);
     context->restoreGlobalState();
     forget();
+}
+
+void CFrame::fillOutsideZoomedViews(CDrawContext* context, const CRect& update) {
+    // The frame's own background, drawn through the zoom transform, covers only its size times
+    // the zoom: below a zoom of 1 the rest of the window, which a host may give the frame
+    // beyond the zoomed views, gets the colour here.
+    if (getTransparency() || getBackground() || getBackgroundColor().alpha == 0)
+        return;
+    context->setFillColor(getBackgroundColor());
+    context->drawRect(update, kDrawFilled);
 }
 
 CMouseEventResult CFrame::platformOnMouseDown(CPoint& where, const CButtonState& buttons) {

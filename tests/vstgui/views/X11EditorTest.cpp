@@ -393,6 +393,30 @@ TEST_F(X11Editor, WindowFollowsEveryZoomAndIsDrawnWholeAtTheNewScale) {
     std::filesystem::remove(path);
 }
 
+// A host that gives the view more room than the zoomed frame needs: the frame's background
+// fills what lies outside the zoomed views.
+TEST_F(X11Editor, RoomBeyondTheZoomedViewsShowsTheFrameBackground) {
+    std::string error;
+    ASSERT_TRUE(session->open(editor, error)) << error;
+    session->runTicks(2);
+    editor->zoomTo(0.7);
+    ViewRect room(0, 0, 300, 150);
+    ASSERT_TRUE(session->window()->resize(room.getWidth(), room.getHeight()));
+    EXPECT_EQ(editor->onSize(&room), kResultTrue);
+    const auto path = std::filesystem::temp_directory_path() / "zyq_x11_room_test.png";
+    const auto shot = captureSettled(*session, path);
+    ASSERT_TRUE(shot && shot->ok());
+    ASSERT_EQ(shot->width(), 300);
+    long other = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 300; ++x)
+            other += (x >= 140 || y >= 70) && shot->at(x, y) != rgb(kBackground);
+    EXPECT_EQ(other, 0) << "pixels outside the 140 x 70 zoomed views that are not the background";
+    EXPECT_EQ(shot->at(50 * 0.7, 40 * 0.7), rgb(kRedCColor)) << "the control, at the zoom";
+    session->close();
+    std::filesystem::remove(path);
+}
+
 TEST(X11EditorWithoutRunLoop, AttachedIsRefused) {
     auto* editor = new TestEditor;
     auto* loop = new ZYQsonics::Host::RunLoop;
