@@ -379,8 +379,11 @@ TEST_F(RepaintTest, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
             save(expected, stem + "-full.png");
         }
 
-        // The zoom is kept in the host's user defaults for the next editor: 100 % again.
-        EXPECT_TRUE(backTo100Percent());
+        // The zoom is kept in the host's user defaults for the next editor: the last row leaves
+        // 100 % for the tests that follow.
+        if (&row == std::end(kRows) - 1) {
+            EXPECT_TRUE(backTo100Percent());
+        }
         session->runLoop().unregisterTimer(&outputValues);
         session->close();
         session.reset();
