@@ -103,12 +103,33 @@ bool EditorSession::open(IPlugView* newView, std::string& error) {
     }
     newView->addRef();
     view = newView;
+    hostWindow->setResizable(view->canResize() == kResultTrue);
+    hostWindow->setResizedFromOutside([this](int width, int height) { followOutsideResize(width, height); });
     return true;
+}
+
+void EditorSession::followOutsideResize(int width, int height) {
+    if (!view)
+        return;
+    ViewRect current;
+    view->getSize(&current);
+    ViewRect wanted(0, 0, width, height);
+    if (view->canResize() == kResultTrue)
+        view->checkSizeConstraint(&wanted);
+    else
+        wanted = ViewRect(0, 0, current.getWidth(), current.getHeight());
+    // Whatever the view cannot take snaps back, so that no part of the window stays undrawn.
+    if (wanted.getWidth() != width || wanted.getHeight() != height)
+        hostWindow->resize(wanted.getWidth(), wanted.getHeight());
+    if (wanted.getWidth() != current.getWidth() || wanted.getHeight() != current.getHeight())
+        view->onSize(&wanted);
 }
 
 void EditorSession::close() {
     if (!view)
         return;
+    if (hostWindow)
+        hostWindow->setResizedFromOutside(nullptr);
     view->removed();
     view->setFrame(nullptr);
     view->release();

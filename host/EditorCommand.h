@@ -31,6 +31,10 @@ public:
     void settle();
 
 private:
+    // The window got a size from outside: the view takes what it can, the window snaps back to
+    // what the view has.
+    void followOutsideResize(int width, int height);
+
     RunLoop* loop;
     PlugFrame* frame = nullptr;
     std::unique_ptr<X11HostWindow> hostWindow;

@@ -65,18 +65,64 @@ void X11HostWindow::processEvents() {
             closed = true;
         else if (event.type == DestroyNotify && event.xdestroywindow.window == window)
             closed = true;
+        else if (event.type == ConfigureNotify && event.xconfigure.window == window)
+            sizeChanged(event.xconfigure.width, event.xconfigure.height);
     }
+}
+
+void X11HostWindow::sizeChanged(int width, int height) {
+    // The host's own requests come back in order; one that matches ends the wait for those
+    // before it, whose notifications the server may have merged.
+    for (auto it = requestedSizes.begin(); it != requestedSizes.end(); ++it) {
+        if (it->first == width && it->second == height) {
+            requestedSizes.erase(requestedSizes.begin(), it + 1);
+            return;
+        }
+    }
+    // Any other size while a request is under way is the window manager's answer to it: taken
+    // as it is, so that a window manager and the host never resize the window in turn forever.
+    const bool answer = !requestedSizes.empty();
+    requestedSizes.clear();
+    if (width == currentWidth && height == currentHeight)
+        return;
+    currentWidth = width;
+    currentHeight = height;
+    if (!answer && resizedFromOutside)
+        resizedFromOutside(width, height);
 }
 
 bool X11HostWindow::resize(int width, int height) {
     if (width <= 0 || height <= 0)
         return false;
+    if (width == currentWidth && height == currentHeight)
+        return true;  // the server would send no notification to wait for
     auto* d = static_cast<Display*>(display);
-    XResizeWindow(d, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    XFlush(d);
     currentWidth = width;
     currentHeight = height;
+    applySizeHints();
+    XResizeWindow(d, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XFlush(d);
+    requestedSizes.emplace_back(width, height);
     return true;
+}
+
+void X11HostWindow::setResizable(bool state) {
+    resizable = state;
+    applySizeHints();
+    XFlush(static_cast<Display*>(display));
+}
+
+void X11HostWindow::applySizeHints() {
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints)
+        return;
+    if (!resizable) {
+        hints->flags = PMinSize | PMaxSize;
+        hints->min_width = hints->max_width = currentWidth;
+        hints->min_height = hints->max_height = currentHeight;
+    }
+    XSetWMNormalHints(static_cast<Display*>(display), window, hints);
+    XFree(hints);
 }
 
 void X11HostWindow::sync() { XSync(static_cast<Display*>(display), False); }

@@ -1,10 +1,14 @@
 // Host: the top-level X11 window that a plug-in's view is embedded in. Its connection is served
-// by the run loop; closing the window is noted for the caller.
+// by the run loop; closing the window is noted for the caller, a size given to it from outside
+// (the user dragging an edge through the window manager) is reported.
 #pragma once
 
 #include "host/RunLoop.h"
 
+#include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace ZYQsonics::Host {
 
@@ -17,6 +21,11 @@ public:
     // The X11 window id a view is attached to.
     unsigned long nativeWindow() const { return window; }
     bool resize(int width, int height);
+    // A window that is not resizable asks the window manager to keep it at the size the host
+    // gives it; resizable is the default.
+    void setResizable(bool state);
+    // Called with the new size when the window got a size that the host did not ask for.
+    void setResizedFromOutside(std::function<void(int width, int height)> handler) { resizedFromOutside = std::move(handler); }
     int width() const { return currentWidth; }
     int height() const { return currentHeight; }
     bool isClosed() const { return closed; }
@@ -29,6 +38,8 @@ public:
 private:
     class ConnectionHandler;
     X11HostWindow(RunLoop& runLoop, void* display, unsigned long window, int width, int height);
+    void applySizeHints();
+    void sizeChanged(int width, int height);
 
     RunLoop& runLoop;
     void* display;
@@ -37,6 +48,10 @@ private:
     int currentWidth;
     int currentHeight;
     bool closed = false;
+    bool resizable = true;
+    // Sizes asked of the server whose configure notifications have not come back yet.
+    std::deque<std::pair<int, int>> requestedSizes;
+    std::function<void(int, int)> resizedFromOutside;
     ConnectionHandler* handler = nullptr;
 };
 

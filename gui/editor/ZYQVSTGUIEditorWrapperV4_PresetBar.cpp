@@ -165,8 +165,11 @@ void ZYQVSTGUIEditorWrapperV4_PresetBar::setZoom(double zoom)
     const double factor = clampZoom(zoom);
     const int32_t width = productWidth();
     const int32_t height = productHeight() + kPresetBarHeight;
-    // The zoomed frame height must be a whole number of pixels.
-    const double effective = clampZoom(std::trunc(factor * height) / height);
+    // The zoomed frame height must be a whole number of pixels. Factors summed from 5 % steps
+    // fall a rounding error short of the whole number they stand for (0.9999999999999998 for
+    // 100 %), which must not cost a pixel.
+    constexpr double kRoundingSlack = 1e-9;
+    const double effective = clampZoom(std::trunc(factor * height + kRoundingSlack) / height);
     requestedZoom = factor;
     effectiveZoom = effective;
     editorFrame->setZoom(effective);

@@ -7,6 +7,7 @@
 
 #include "base/source/updatehandler.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ZYQsonics::test {
@@ -51,12 +52,78 @@ TEST_F(ZoomAndIdle, ZoomIsClampedAndSnappedToWholePixels)
         EXPECT_EQ(editor->getFrame()->getWidth(), c.width) << "zoom " << c.zoom;
         EXPECT_EQ(editor->getFrame()->getHeight(), c.height) << "zoom " << c.zoom;
     }
+    double stepped = 1.25;  // five 5 % steps down, as the wheel adds them
+    for (int i = 0; i < 5; ++i)
+        stepped -= 0.05;
+    editor->setZoom(stepped);
+    EXPECT_EQ(editor->getFrame()->getWidth(), 814) << "100 % reached in steps";
+    EXPECT_EQ(editor->getFrame()->getHeight(), 235) << "100 % reached in steps";
+
     editor->setZoom(1.5);
     EXPECT_DOUBLE_EQ(editor->effectiveZoom, 352.0 / 235.0);
     EXPECT_DOUBLE_EQ(editor->mouseScale, 235.0 / 352.0);
     Steinberg::ViewRect proposed(0, 0, 814, 235);
     editor->checkSizeConstraint(&proposed);
     EXPECT_EQ(proposed.getWidth(), 1219);
+}
+
+// A host window for the view: a view that can be resized is never made smaller than the size
+// it had when it was attached, and is given that size through onSize; any other view's window
+// takes each size the view asks for.
+class MinimumKeepingHost : public Steinberg::IPlugFrame {
+public:
+    explicit MinimumKeepingHost(Steinberg::IPlugView* view) : view(view) {}
+    // Called once the view is attached.
+    void takeMinimum()
+    {
+        view->getSize(&minimum);
+        window = minimum;
+    }
+    Steinberg::tresult PLUGIN_API resizeView(Steinberg::IPlugView*, Steinberg::ViewRect* request) override
+    {
+        window = *request;
+        if (view->canResize() == Steinberg::kResultTrue) {
+            window.right = std::max(request->right, minimum.right);
+            window.bottom = std::max(request->bottom, minimum.bottom);
+        }
+        view->onSize(request);
+        if (window.getWidth() != request->getWidth() || window.getHeight() != request->getHeight())
+            view->onSize(&window);
+        return Steinberg::kResultTrue;
+    }
+    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID, void** obj) override
+    {
+        *obj = nullptr;
+        return Steinberg::kNoInterface;
+    }
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
+
+    Steinberg::IPlugView* view;
+    Steinberg::ViewRect minimum;
+    Steinberg::ViewRect window;
+};
+
+TEST_F(ZoomAndIdle, HostWindowFollowsEveryZoomFromTheZoomTheViewWasAttachedAt)
+{
+    struct Case {
+        double zoom;
+        int width;
+        int height;
+    };
+    const Case cases[] = {{1.0, 814, 235}, {0.7, 570, 165}, {1.5, 1219, 352}, {0.85, 689, 199}};
+    MinimumKeepingHost host(editor);
+    editor->setFrame(&host);
+    editor->setZoom(1.25);  // a stored zoom, applied while the view is attached
+    host.takeMinimum();
+    ASSERT_EQ(host.minimum.getWidth(), 1015);
+    for (const Case& c : cases) {
+        editor->setZoom(c.zoom);
+        EXPECT_EQ(host.window.getWidth(), c.width) << "zoom " << c.zoom;
+        EXPECT_EQ(host.window.getHeight(), c.height) << "zoom " << c.zoom;
+        EXPECT_EQ(editor->getFrame()->getWidth(), c.width) << "zoom " << c.zoom;
+    }
+    editor->setFrame(nullptr);
 }
 
 TEST_F(ZoomAndIdle, MousePositionIsInProductCoordinates)

@@ -1,8 +1,9 @@
 // The editor base on X11: a test view opened in a real child window through the host's run
 // loop (under Xvfb), a click reaching its control, a screenshot matching the headless drawing,
 // the IPlugView contract: attach, resize, remove, attach again, nothing left registered, the
-// file selector's prompt answering keys that reach the frame's window while it waits, and the
-// window following every zoom with all of it drawn at the new scale.
+// file selector's prompt answering keys that reach the frame's window while it waits, the
+// window following every zoom with all of it drawn at the new scale, and a size given to the
+// host window from outside taken by the view or undone.
 #include <gtest/gtest.h>
 
 #include "host/EditorCommand.h"
@@ -13,9 +14,11 @@
 #include "vstgui/HeadlessFrame.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -111,7 +114,14 @@ public:
         }
         return kMessageNotified;
     }
+    // A resizable view takes any size up to 250 wide.
+    tresult PLUGIN_API canResize() override { return resizable ? kResultTrue : kResultFalse; }
+    tresult PLUGIN_API checkSizeConstraint(ViewRect* rect) override {
+        rect->right = std::min(rect->right, rect->left + 250);
+        return kResultTrue;
+    }
     ClickControl* control = nullptr;
+    bool resizable = false;
     double wheelZoom = 1.;  // the zoom a wheel turn over the control goes to
     int opens = 0;
     int ticks = 0;
@@ -338,16 +348,24 @@ bool sendWheel(unsigned long window, int x, int y) {
     return true;
 }
 
-// Gives the frame's own connection time to draw, then reads the host window's pixels.
-std::unique_ptr<Pixels> captureSettled(EditorSession& session, const std::filesystem::path& path) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
-    session.runLoop().runUntil([&] { return std::chrono::steady_clock::now() >= until; }, std::chrono::seconds(2));
-    std::string error;
-    if (!session.window()->capture(path.string(), error)) {
-        ADD_FAILURE() << error;
-        return nullptr;
-    }
-    return std::make_unique<Pixels>(path);
+// Reads the host window's pixels once drawn looks right, or after two seconds of waiting for
+// the frame's own connection to draw: a fault leaves the window wrong for good, a busy machine
+// only draws later.
+std::unique_ptr<Pixels> captureSettled(EditorSession& session, const std::filesystem::path& path,
+                                       const std::function<bool(const Pixels&)>& drawn = nullptr) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    std::unique_ptr<Pixels> shot;
+    do {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        session.runLoop().runUntil([&] { return std::chrono::steady_clock::now() >= until; }, std::chrono::seconds(1));
+        std::string error;
+        if (!session.window()->capture(path.string(), error)) {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        shot = std::make_unique<Pixels>(path);
+    } while (shot->ok() && drawn && !drawn(*shot) && std::chrono::steady_clock::now() < giveUp);
+    return shot;
 }
 
 TEST_F(X11Editor, WindowFollowsEveryZoomAndIsDrawnWholeAtTheNewScale) {
@@ -380,7 +398,9 @@ TEST_F(X11Editor, WindowFollowsEveryZoomAndIsDrawnWholeAtTheNewScale) {
                 editor->zoomTo(zoom);
             }
             current = zoom;
-            const auto shot = captureSettled(*session, path);
+            const auto shot = captureSettled(*session, path, [&](const Pixels& pixels) {
+                return pixels.width() == width && compareWithHeadless(pixels, zoom).undrawn == 0;
+            });
             ASSERT_TRUE(shot && shot->ok());
             ASSERT_EQ(shot->width(), width);
             ASSERT_EQ(shot->height(), height);
@@ -404,7 +424,9 @@ TEST_F(X11Editor, RoomBeyondTheZoomedViewsShowsTheFrameBackground) {
     ASSERT_TRUE(session->window()->resize(room.getWidth(), room.getHeight()));
     EXPECT_EQ(editor->onSize(&room), kResultTrue);
     const auto path = std::filesystem::temp_directory_path() / "zyq_x11_room_test.png";
-    const auto shot = captureSettled(*session, path);
+    const auto shot = captureSettled(*session, path, [](const Pixels& pixels) {
+        return pixels.width() == 300 && pixels.height() == 150 && pixels.at(299, 149) == rgb(kBackground);
+    });
     ASSERT_TRUE(shot && shot->ok());
     ASSERT_EQ(shot->width(), 300);
     long other = 0;
@@ -414,6 +436,57 @@ TEST_F(X11Editor, RoomBeyondTheZoomedViewsShowsTheFrameBackground) {
     EXPECT_EQ(other, 0) << "pixels outside the 140 x 70 zoomed views that are not the background";
     EXPECT_EQ(shot->at(50 * 0.7, 40 * 0.7), rgb(kRedCColor)) << "the control, at the zoom";
     session->close();
+    std::filesystem::remove(path);
+}
+
+TEST_F(X11Editor, SizeGivenToTheWindowFromOutsideIsTakenByTheViewOrUndone) {
+    struct Case {
+        const char* name;
+        bool resizable;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"a view of fixed size", false, kWidth, kHeight},
+        {"a resizable view up to 250 wide", true, 250, 150},
+    };
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const auto path = std::filesystem::temp_directory_path() / "zyq_x11_outside_test.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->resizable = c.resizable;
+        std::string error;
+        ASSERT_TRUE(session->open(editor, error)) << error;
+        session->runTicks(2);
+        const Window window = session->window()->nativeWindow();
+        XSizeHints hints{};
+        long supplied = 0;
+        const bool hinted = XGetWMNormalHints(display, window, &hints, &supplied) != 0;
+        EXPECT_EQ(hinted && (hints.flags & PMaxSize) != 0, !c.resizable) << "a fixed view's window keeps its size";
+
+        XResizeWindow(display, window, 300, 150);  // as a window manager does when an edge is dragged
+        XSync(display, False);
+        auto windowSize = [&] {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(display, window, &attributes);
+            return std::make_pair(attributes.width, attributes.height);
+        };
+        const auto expected = std::make_pair(c.width, c.height);
+        EXPECT_TRUE(session->runLoop().runUntil(
+            [&] { return windowSize() == expected && editor->getFrame()->getWidth() == c.width; },
+            std::chrono::seconds(5)));
+        EXPECT_EQ(windowSize(), expected);
+        EXPECT_EQ(editor->getFrame()->getViewSize(), CRect(0, 0, c.width, c.height));
+        const auto shot = captureSettled(*session, path, [&](const Pixels& pixels) {
+            return pixels.width() == c.width && pixels.at(c.width - 1, c.height - 1) == rgb(kBackground);
+        });
+        ASSERT_TRUE(shot && shot->ok());
+        ASSERT_EQ(shot->width(), c.width);
+        EXPECT_EQ(shot->at(c.width - 1, c.height - 1), rgb(kBackground)) << "the far corner is drawn";
+        session->close();
+    }
+    XCloseDisplay(display);
     std::filesystem::remove(path);
 }
 
