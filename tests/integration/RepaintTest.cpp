@@ -9,6 +9,8 @@
 #include "host/PluginInstance.h"
 #include "host/PluginModule.h"
 #include "host/SilenceThread.h"
+#include "platform/FilePreferencesProvider.h"
+#include "platform/FilePreferencesStore.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
@@ -65,6 +67,8 @@ constexpr double kNameArrowX = 476., kNameArrowY = 12.;
 constexpr double kConfigX = 800., kConfigY = 13.;
 constexpr double kPluginInfoTabX = 610., kPluginInfoTabY = 67.;
 constexpr double kSettingsTabX = 200., kSettingsTabY = 67.;
+// With news the strip has three tabs.
+constexpr double kNewsSettingsTabX = 138., kNewsTabX = 675.;
 constexpr double kAX = 203., kBX = 229., kABY = 38.;
 constexpr double kQuietX = 600., kQuietY = 40.;  // the bar's empty stretch: no control, no tooltip
 // The zoom menu beside the percentage button (the editor is too short for it below): its
@@ -76,7 +80,25 @@ struct Row {
     const char* name;
     std::vector<Step> steps;
     int width = 0;  // the editor's width in pixels afterwards; 0: not checked
+    bool news = false;  // an update result with news is cached: the overlay has "Product news"
 };
+
+// A cached update check that found version 1.10.0, with a paragraph of news.
+const char* const kNewsResult =
+    "u2|1|1|10|0|20261101|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0"
+    "|20:dl.zyqsonics.example|77:Version 1.10 draws the editor faster. It also brings two new factory presets.|0:|0:|0:";
+
+// Stores or removes the cached result in the plug-in's preferences (the test's own
+// configuration folder), merged into the file as the plug-in itself writes it.
+bool cacheNews(bool present)
+{
+    ZYQsonics::FilePreferencesStore store(ZYQsonics::defaultPreferencesFolder() + "/com.zyqsonics.lumenta.plist");
+    if (present)
+        store.set("updres", std::string(kNewsResult));
+    else
+        store.remove("updres");
+    return store.synchronize();
+}
 
 const Row kRows[] = {
     {"wheel up five notches", {wheel(kZoomX, kZoomY, 5)}},
@@ -96,6 +118,10 @@ const Row kRows[] = {
      {click(kConfigX, kConfigY), click(kPluginInfoTabX, kPluginInfoTabY), click(kSettingsTabX, kSettingsTabY),
       click(kConfigX, kConfigY)}},
     {"configuration overlay at 150 %", {wheel(kZoomX, kZoomY, 10), click(kConfigX, kConfigY)}},
+    {"news shown, settings, news again, closed",
+     {click(kConfigX, kConfigY), click(kNewsSettingsTabX, kSettingsTabY), click(kNewsTabX, kSettingsTabY),
+      click(kConfigX, kConfigY)}, 0, true},
+    {"news at 125 %", {wheel(kZoomX, kZoomY, 5), click(kConfigX, kConfigY), click(kNewsTabX, kSettingsTabY)}, 0, true},
     {"tooltip shown and hidden", {moveTo(kZoomX, kZoomY), wait(2500), moveTo(kQuietX, kQuietY)}},
     {"A/B at 125 %", {wheel(kZoomX, kZoomY, 5), click(kBX, kABY), click(kAX, kABY), moveTo(kQuietX, kQuietY)}},
 };
@@ -106,6 +132,11 @@ protected:
     {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no X display";
+        // The editor keeps its zoom, and the test its cached news, in the configuration folder:
+        // never the user's own.
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        if (!config || !*config)
+            GTEST_SKIP() << "XDG_CONFIG_HOME must name a test folder (ctest sets one)";
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         int event, error, major, minor;
@@ -309,6 +340,7 @@ TEST_F(RepaintTest, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
     Steinberg::Vst::HostApplication hostContext;
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
+        ASSERT_TRUE(cacheNews(row.news));
         PluginInstance instance(module->factory(), &hostContext);
         ASSERT_TRUE(instance.create(error)) << error;
         SessionSetup setup;
@@ -347,12 +379,16 @@ TEST_F(RepaintTest, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
             save(expected, stem + "-full.png");
         }
 
-        // The zoom is kept in the host's user defaults for the next editor: 100 % again.
-        EXPECT_TRUE(backTo100Percent());
+        // The zoom is kept in the host's user defaults for the next editor: the last row leaves
+        // 100 % for the tests that follow.
+        if (&row == std::end(kRows) - 1) {
+            EXPECT_TRUE(backTo100Percent());
+        }
         session->runLoop().unregisterTimer(&outputValues);
         session->close();
         session.reset();
         audio.stop();
         view->release();
     }
+    EXPECT_TRUE(cacheNews(false));
 }
