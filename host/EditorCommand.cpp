@@ -1,5 +1,6 @@
 #include "host/EditorCommand.h"
 
+#include "host/InterruptSignals.h"
 #include "host/OutputValueTimer.h"
 #include "host/PluginInstance.h"
 #include "host/PluginModule.h"
@@ -8,9 +9,6 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
-#include <pthread.h>
-
-#include <csignal>
 #include <cstdio>
 
 namespace ZYQsonics::Host {
@@ -27,41 +25,6 @@ int fail(const std::string& message) {
     std::fprintf(stderr, "lumenta-host: %s\n", message.c_str());
     return 2;
 }
-
-volatile std::sig_atomic_t gStopRequested = 0;
-
-extern "C" void requestStop(int) { gStopRequested = 1; }
-
-// While it lives, SIGINT and SIGTERM ask the editor to close instead of ending the process.
-class StopSignals {
-public:
-    StopSignals() {
-        gStopRequested = 0;
-        struct sigaction action {};
-        action.sa_handler = requestStop;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &previousInterrupt);
-        sigaction(SIGTERM, &action, &previousTerminate);
-        // Delivered even when the starting program had them blocked.
-        sigset_t signals;
-        sigemptyset(&signals);
-        sigaddset(&signals, SIGINT);
-        sigaddset(&signals, SIGTERM);
-        pthread_sigmask(SIG_UNBLOCK, &signals, &previousMask);
-    }
-    ~StopSignals() {
-        pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
-        sigaction(SIGINT, &previousInterrupt, nullptr);
-        sigaction(SIGTERM, &previousTerminate, nullptr);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-private:
-    struct sigaction previousInterrupt {};
-    struct sigaction previousTerminate {};
-    sigset_t previousMask{};
-};
 
 }  // namespace
 
@@ -158,7 +121,7 @@ int runEditorView(IPlugView* view, const std::string& screenshotPath, Linux::ITi
         session.runLoop().registerTimer(outputValues, OutputValueTimer::kIntervalMilliseconds);
     bool captured = true;
     if (screenshotPath.empty()) {
-        session.runLoop().runUntil([&] { return session.window()->isClosed() || gStopRequested != 0; },
+        session.runLoop().runUntil([&] { return session.window()->isClosed() || InterruptSignals::received() != 0; },
                                    std::chrono::hours(24 * 365));
     } else {
         session.settle();
@@ -171,7 +134,8 @@ int runEditorView(IPlugView* view, const std::string& screenshotPath, Linux::ITi
 }
 
 int runEditorCommand(const std::string& bundle, const EditorOptions& options) {
-    StopSignals stopSignals;
+    // SIGINT and SIGTERM close the window, so that the state is still written.
+    InterruptSignals stopSignals(InterruptSignals::Repeat::kEverySignalRecorded);
     std::string error;
     PlistNode state;
     if (!options.stateIn.empty() && !readStateFile(options.stateIn, state.node, error))

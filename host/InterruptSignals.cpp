@@ -16,13 +16,13 @@ extern "C" void recordSignal(int signal) { gReceived.store(signal); }
 
 }  // namespace
 
-InterruptSignals::InterruptSignals()
+InterruptSignals::InterruptSignals(Repeat repeat)
 {
     gReceived.store(0);
     struct sigaction action {};
     action.sa_handler = recordSignal;
     // No SA_RESTART: a read waiting on a FIFO or a device returns, so the render can stop.
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = repeat == Repeat::kSecondSignalEnds ? SA_RESETHAND : 0;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previousInterrupt);
     sigaction(SIGTERM, &action, &previousTerminate);

@@ -1,6 +1,7 @@
-// Host: SIGINT and SIGTERM while a render runs. While an InterruptSignals lives, either signal
-// only records itself, so the render can stop between blocks and remove its unfinished output;
-// a second signal ends the process the default way, for a render stuck where it cannot look.
+// Host: SIGINT and SIGTERM while a command runs. While an InterruptSignals lives, either signal
+// only records itself, so a render can stop between blocks and remove its unfinished output and
+// an editor can close its window and write its state. For a render, a second signal ends the
+// process the default way, in case it is stuck where it cannot look.
 #pragma once
 
 #include <csignal>
@@ -9,7 +10,9 @@ namespace ZYQsonics::Host {
 
 class InterruptSignals {
 public:
-    InterruptSignals();
+    enum class Repeat { kSecondSignalEnds, kEverySignalRecorded };
+
+    explicit InterruptSignals(Repeat repeat);
     ~InterruptSignals();
     InterruptSignals(const InterruptSignals&) = delete;
     InterruptSignals& operator=(const InterruptSignals&) = delete;

@@ -159,7 +159,7 @@ bool renderFile(const RenderOptions& options, RenderSummary& summary, std::strin
 
 bool render(const RenderOptions& options, RenderSummary& summary, std::string& error)
 {
-    InterruptSignals signals;
+    InterruptSignals signals(InterruptSignals::Repeat::kSecondSignalEnds);
     const bool rendered = renderFile(options, summary, error);
     if (rendered || InterruptSignals::received() == 0)
         return rendered;
