@@ -126,7 +126,7 @@ const Row kRows[] = {
     {"A/B at 125 %", {wheel(kZoomX, kZoomY, 5), click(kBX, kABY), click(kAX, kABY), moveTo(kQuietX, kQuietY)}},
 };
 
-class RepaintTest : public ::testing::Test {
+class RepaintOnX11 : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -332,7 +332,7 @@ std::string differences(const Pixels& a, const Pixels& b)
 
 }  // namespace
 
-TEST_F(RepaintTest, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
+TEST_F(RepaintOnX11, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
 {
     std::string error;
     auto module = PluginModule::load(ZYQ_BUNDLE_PATH, error);
