@@ -425,8 +425,9 @@ void CFrame::platformDrawRect(CDrawContext* context, const CRect& rect) {
     CRect update = rect;
     update.bound(CRect(0., 0., getWidth(), getHeight()));
     context->saveGlobalState();
+    context->setClipRect(rect);
+    fillOutsideZoomedViews(context, rect);
     context->setClipRect(update);
-    fillOutsideZoomedViews(context, update);
     drawRect(context, update);
     context->restoreGlobalState();
     forget();
@@ -434,8 +435,8 @@ void CFrame::platformDrawRect(CDrawContext* context, const CRect& rect) {
 
 void CFrame::fillOutsideZoomedViews(CDrawContext* context, const CRect& update) {
     // The frame's own background, drawn through the zoom transform, covers only its size times
-    // the zoom: below a zoom of 1 the rest of the window, which a host may give the frame
-    // beyond the zoomed views, gets the colour here.
+    // the zoom, and only the frame's size: the rest of the window, which a host may give the
+    // frame beyond the zoomed views or beyond the frame itself, gets the colour here.
     if (getTransparency() || getBackground() || getBackgroundColor().alpha == 0)
         return;
     context->setFillColor(getBackgroundColor());

@@ -9,6 +9,7 @@ extern "C" {
 #include <pugl/pugl.h>
 }
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <poll.h>
@@ -170,7 +171,11 @@ void X11Frame::draw(const CRect& rect) {
     auto* cr = static_cast<cairo_t*>(puglGetContext(asView(view)));
     if (!cr)
         return;
-    CDrawContext context(cr, CRect(0., 0., size.getWidth(), size.getHeight()), 1.);
+    // A host may make the window larger than the frame without asking it (an embedding toolkit
+    // that lays out its own child window); the surface covers the whole window all the same.
+    const PuglRect window = puglGetFrame(asView(view));
+    CDrawContext context(cr, CRect(0., 0., std::max<double>(size.getWidth(), window.width),
+                                   std::max<double>(size.getHeight(), window.height)), 1.);
     context.setFillColor(kBlackCColor);
     context.drawRect(rect, kDrawFilled);
     callback->platformDrawRect(&context, rect);

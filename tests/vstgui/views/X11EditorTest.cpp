@@ -413,29 +413,49 @@ TEST_F(X11Editor, WindowFollowsEveryZoomAndIsDrawnWholeAtTheNewScale) {
     std::filesystem::remove(path);
 }
 
-// A host that gives the view more room than the zoomed frame needs: the frame's background
-// fills what lies outside the zoomed views.
+// A host that gives the view more room than the zoomed frame needs, telling the view through
+// onSize or only laying out the frame's window larger (as an embedding toolkit does): the
+// frame's background fills what lies outside the zoomed views.
 TEST_F(X11Editor, RoomBeyondTheZoomedViewsShowsTheFrameBackground) {
-    std::string error;
-    ASSERT_TRUE(session->open(editor, error)) << error;
-    session->runTicks(2);
-    editor->zoomTo(0.7);
-    ViewRect room(0, 0, 300, 150);
-    ASSERT_TRUE(session->window()->resize(room.getWidth(), room.getHeight()));
-    EXPECT_EQ(editor->onSize(&room), kResultTrue);
+    struct Case {
+        const char* name;
+        bool toldThroughOnSize;
+    };
+    const Case cases[] = {
+        {"the view is told through onSize", true},
+        {"only the frame's window grows", false},
+    };
     const auto path = std::filesystem::temp_directory_path() / "zyq_x11_room_test.png";
-    const auto shot = captureSettled(*session, path, [](const Pixels& pixels) {
-        return pixels.width() == 300 && pixels.height() == 150 && pixels.at(299, 149) == rgb(kBackground);
-    });
-    ASSERT_TRUE(shot && shot->ok());
-    ASSERT_EQ(shot->width(), 300);
-    long other = 0;
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 300; ++x)
-            other += (x >= 140 || y >= 70) && shot->at(x, y) != rgb(kBackground);
-    EXPECT_EQ(other, 0) << "pixels outside the 140 x 70 zoomed views that are not the background";
-    EXPECT_EQ(shot->at(50 * 0.7, 40 * 0.7), rgb(kRedCColor)) << "the control, at the zoom";
-    session->close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(session->open(editor, error)) << error;
+        session->runTicks(2);
+        editor->zoomTo(0.7);
+        session->runTicks(2);  // the frame's own resize reaches the server first
+        ViewRect room(0, 0, 300, 150);
+        ASSERT_TRUE(session->window()->resize(room.getWidth(), room.getHeight()));
+        if (c.toldThroughOnSize) {
+            EXPECT_EQ(editor->onSize(&room), kResultTrue);
+        } else {
+            Display* display = XOpenDisplay(nullptr);
+            ASSERT_NE(display, nullptr);
+            XResizeWindow(display, frameWindow(), room.getWidth(), room.getHeight());
+            XCloseDisplay(display);
+        }
+        const auto shot = captureSettled(*session, path, [](const Pixels& pixels) {
+            return pixels.width() == 300 && pixels.height() == 150 && pixels.at(299, 149) == rgb(kBackground);
+        });
+        ASSERT_TRUE(shot && shot->ok());
+        ASSERT_EQ(shot->width(), 300);
+        long other = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 300; ++x)
+                other += (x >= 140 || y >= 70) && shot->at(x, y) != rgb(kBackground);
+        EXPECT_EQ(other, 0) << "pixels outside the 140 x 70 zoomed views that are not the background";
+        EXPECT_EQ(shot->at(50 * 0.7, 40 * 0.7), rgb(kRedCColor)) << "the control, at the zoom";
+        session->close();
+    }
     std::filesystem::remove(path);
 }
 
