@@ -426,14 +426,14 @@ void CFrame::platformDrawRect(CDrawContext* context, const CRect& rect) {
     update.bound(CRect(0., 0., getWidth(), getHeight()));
     context->saveGlobalState();
     context->setClipRect(rect);
-    fillOutsideZoomedViews(context, rect);
+    fillWindowBackground(context, rect);
     context->setClipRect(update);
     drawRect(context, update);
     context->restoreGlobalState();
     forget();
 }
 
-void CFrame::fillOutsideZoomedViews(CDrawContext* context, const CRect& update) {
+void CFrame::fillWindowBackground(CDrawContext* context, const CRect& update) {
     // The frame's own background, drawn through the zoom transform, covers only its size times
     // the zoom, and only the frame's size: the rest of the window, which a host may give the
     // frame beyond the zoomed views or beyond the frame itself, gets the colour here.

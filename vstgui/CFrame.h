@@ -134,7 +134,7 @@ private:
     void checkMouseViews(const CPoint& where, const CButtonState& buttons);
     void clearMouseViews(const CPoint& where, const CButtonState& buttons);
     void runAfterEventWork();
-    void fillOutsideZoomedViews(CDrawContext* context, const CRect& update);
+    void fillWindowBackground(CDrawContext* context, const CRect& update);
     void collectFocusViews(CViewContainer* container, std::vector<CView*>& out) const;
 
     VSTGUIEditorInterface* editor;

@@ -132,11 +132,6 @@ protected:
     {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "no X display";
-        // The editor keeps its zoom, and the test its cached news, in the configuration folder:
-        // never the user's own.
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        if (!config || !*config)
-            GTEST_SKIP() << "XDG_CONFIG_HOME must name a test folder (ctest sets one)";
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         int event, error, major, minor;

@@ -7,6 +7,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "tests/support/X11Clicks.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -65,24 +67,6 @@ Window findFrameWindow(Display* display, Window window)
     if (children)
         XFree(children);
     return found;
-}
-
-void click(Display* display, Window window, int x, int y)
-{
-    for (int type : {ButtonPress, ButtonRelease}) {
-        XEvent event{};
-        event.xbutton.type = type;
-        event.xbutton.display = display;
-        event.xbutton.window = window;
-        event.xbutton.root = DefaultRootWindow(display);
-        event.xbutton.x = x;
-        event.xbutton.y = y;
-        event.xbutton.button = Button1;
-        event.xbutton.same_screen = True;
-        event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-        XSendEvent(display, window, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
-    }
-    XFlush(display);
 }
 
 unsigned long pixel(Display* display, Window window, int x, int y)
@@ -163,7 +147,7 @@ TEST_F(SavePromptOnX11, EndSignalsCloseTheEditorWhileThePromptIsShown)
             [&] {
                 if (pixel(display, frame, kPanelX, kPanelY) == kPanelColour)
                     return true;
-                click(display, frame, kSaveX, kSaveY);
+                sendClick(display, frame, kSaveX, kSaveY);
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
                 return pixel(display, frame, kPanelX, kPanelY) == kPanelColour;
             },

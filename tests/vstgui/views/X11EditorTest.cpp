@@ -12,6 +12,7 @@
 #include "vstgui/CNewFileSelector.h"
 #include "vstgui/CTextLabel.h"
 #include "vstgui/HeadlessFrame.h"
+#include "tests/support/X11Clicks.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -185,20 +186,7 @@ TEST_F(X11Editor, ClickSentToTheChildWindowReachesTheControl) {
     session->runTicks(2);
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    for (int type : {ButtonPress, ButtonRelease}) {
-        XEvent event{};
-        event.xbutton.type = type;
-        event.xbutton.display = display;
-        event.xbutton.window = frameWindow();
-        event.xbutton.root = DefaultRootWindow(display);
-        event.xbutton.x = 50;
-        event.xbutton.y = 40;
-        event.xbutton.button = Button1;
-        event.xbutton.same_screen = True;
-        event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-        XSendEvent(display, frameWindow(), True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
-    }
-    XFlush(display);
+    sendClick(display, frameWindow(), 50, 40);
     XCloseDisplay(display);
     const bool clicked = session->runLoop().runUntil([&] { return editor->control->clicks > 0; },
                                                      std::chrono::seconds(5));
@@ -331,19 +319,7 @@ bool sendWheel(unsigned long window, int x, int y) {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return false;
-    for (int type : {ButtonPress, ButtonRelease}) {
-        XEvent event{};
-        event.xbutton.type = type;
-        event.xbutton.display = display;
-        event.xbutton.window = window;
-        event.xbutton.root = DefaultRootWindow(display);
-        event.xbutton.x = x;
-        event.xbutton.y = y;
-        event.xbutton.button = Button4;
-        event.xbutton.same_screen = True;
-        XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
-    }
-    XFlush(display);
+    sendClick(display, window, x, y, Button4);
     XCloseDisplay(display);
     return true;
 }
