@@ -1,7 +1,8 @@
-// Effect core: a group of parameter changes made on the main thread (a state, the controller's
-// init block), handed to the audio thread without a lock. Only the newest group waits: one the
-// audio thread has not taken yet is replaced by the next, since each group carries every value it
-// sets. Producers are serialised by a mutex the audio thread never touches; there is one consumer.
+// Effect core: a bulk change made on the main thread (a state, the controller's init block), handed
+// to the audio thread without a lock. Each is a whole set of values, so only the newest waits: one
+// the audio thread has not taken yet is replaced by the next, and any number of them may arrive
+// between two blocks. Producers are serialised by a mutex the audio thread never touches; there is
+// one consumer.
 #pragma once
 
 #include <array>

@@ -445,8 +445,11 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setState(IBStream* stream)
     const ParameterHandover::Change bulkEnd{kPresetOutParamId, 1.0};
     if (!complete || !std::isfinite(bypassValue)) {
         // A short or malformed state changes nothing but still closes the bulk change it opened.
+        // While processing, that empty bulk change is not queued: it would take the place of a
+        // valid state still waiting for the next block.
         const ParameterHandover::Change bracket[] = {bulkBegin, bulkEnd};
-        sendToDsp(bracket, 2);
+        if (!dspIsLive())
+            sendToDsp(bracket, 2);
         return kResultFalse;
     }
 

@@ -90,6 +90,7 @@ TEST_F(UnusualHostTest, TheLastOfManyStatesBetweenTwoBlocksPlays)
         values[40] = i % 2;
         ASSERT_EQ(restore(values), kResultOk) << "state " << i;
     }
+    EXPECT_EQ(restore(std::vector<double>(39, 0.25)), kResultFalse) << "a short state is refused";
     const std::vector<uint8_t> last = savedState();
     dsp->parameters.clear();
     {
