@@ -23,7 +23,6 @@ using namespace Steinberg::Vst;
 using ZYQsonics::ZYQVST3EffectWrapper;
 using ZYQsonics::Host::ParameterChanges;
 
-
 constexpr SpeakerArrangement kMono = SpeakerArr::kMono;
 constexpr SpeakerArrangement kStereo = SpeakerArr::kStereo;
 constexpr SpeakerArrangement k51 = SpeakerArr::k51;
