@@ -3,6 +3,7 @@
 #include "controller/AsciiToHost.h"
 #include "effect/tables/ParameterIds.h"
 #include "effect/tables/ProductTables.h"
+#include "controller/StandardParameter.h"
 #include "controller/VST3ParameterWrapper.h"
 #include "presets/Preferences.h"
 #include "presets/PresetManager.h"
@@ -26,6 +27,9 @@ constexpr int32_t kHighestSettableId = 170;
 constexpr size_t kEchoQueueRoom = 172;
 constexpr auto kStateLockWait = std::chrono::milliseconds(100);
 constexpr auto kStateLockRetry = std::chrono::microseconds(100);
+// A controller state is a few kilobytes; a stream that claims more than this is not one, and is
+// refused before anything is allocated for it.
+constexpr int64 kLargestControllerState = 1 << 20;
 
 std::atomic<EditorViewFactory> editorViewFactory{nullptr};
 
@@ -122,11 +126,13 @@ void ZYQVST3ControllerWrapper::registerParameters()
         if (isHostParameter(id))
             registerProductParameter(id, getParameterDefault(id));
     }
-    parameters.addParameter(STR16("Bypass"), nullptr, 1, 0.0, ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass,
-                            kBypassParamId);
-    parameters.addParameter(STR16("Processing"), nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, kProcessingParamId);
-    parameters.addParameter(STR16("PresetIN"), nullptr, 1, 0.0, ParameterInfo::kIsHidden, kPresetInParamId);
-    parameters.addParameter(STR16("PresetOUT"), nullptr, 1, 0.0, ParameterInfo::kIsHidden, kPresetOutParamId);
+    parameters.addParameter(new StandardParameter(STR16("Bypass"), kBypassParamId, 1, 0.0,
+                                                  ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass));
+    parameters.addParameter(
+        new StandardParameter(STR16("Processing"), kProcessingParamId, 0, 0.0, ParameterInfo::kIsReadOnly));
+    parameters.addParameter(new StandardParameter(STR16("PresetIN"), kPresetInParamId, 1, 0.0, ParameterInfo::kIsHidden));
+    parameters.addParameter(
+        new StandardParameter(STR16("PresetOUT"), kPresetOutParamId, 1, 0.0, ParameterInfo::kIsHidden));
 }
 
 tresult PLUGIN_API ZYQVST3ControllerWrapper::terminate()
@@ -234,7 +240,7 @@ tresult PLUGIN_API ZYQVST3ControllerWrapper::setState(IBStream* stream)
     int64 start = 0, end = 0;
     if (stream->seek(0, IBStream::kIBSeekSet, &start) != kResultOk ||
         stream->seek(0, IBStream::kIBSeekEnd, &end) != kResultOk || end < start ||
-        end - start > std::numeric_limits<int32>::max())
+        end - start > kLargestControllerState)
         return kResultFalse;
     if (end == start)
         return kResultOk;  // reading nothing succeeds, and there is nothing to apply

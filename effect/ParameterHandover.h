@@ -1,5 +1,8 @@
-// Effect core: parameter changes made on the main thread, handed to the audio thread without a
-// lock. One producer side (serialised by a mutex the audio thread never touches), one consumer.
+// Effect core: a bulk change made on the main thread (a state, the controller's init block), handed
+// to the audio thread without a lock. Each is a whole set of values, so only the newest waits: one
+// the audio thread has not taken yet is replaced by the next, and any number of them may arrive
+// between two blocks. Producers are serialised by a mutex the audio thread never touches; there is
+// one consumer.
 #pragma once
 
 #include <array>
@@ -14,36 +17,48 @@ public:
         double value;
     };
 
-    static constexpr uint32_t kCapacity = 1024;
+    // Room for the largest group: an init block of 255 entries.
+    static constexpr uint32_t kCapacity = 256;
 
-    // Producer: appends a group of changes as one unit; false (nothing queued) when there is no room.
+    // Producer: makes this group the one that waits; false (nothing changes) when it does not fit.
     bool push(const Change* changes, uint32_t count)
     {
-        std::lock_guard<std::mutex> lock(producerMutex);
-        uint32_t head = writePos.load(std::memory_order_relaxed);
-        uint32_t tail = readPos.load(std::memory_order_acquire);
-        if (kCapacity - (head - tail) < count)
+        if (count > kCapacity)
             return false;
+        std::lock_guard<std::mutex> lock(producerMutex);
+        Group& group = groups[producerSlot];
         for (uint32_t i = 0; i < count; ++i)
-            ring[(head + i) % kCapacity] = changes[i];
-        writePos.store(head + count, std::memory_order_release);
+            group.changes[i] = changes[i];
+        group.count = count;
+        producerSlot = waitingSlot.exchange(producerSlot | kWaiting, std::memory_order_acq_rel) & kSlotMask;
         return true;
     }
 
-    // Consumer (audio thread): hands every queued change to apply, in order.
+    // Consumer (audio thread): hands the waiting group's changes to apply, in order.
     template <typename Apply>
     void drain(Apply&& apply)
     {
-        uint32_t tail = readPos.load(std::memory_order_relaxed);
-        uint32_t head = writePos.load(std::memory_order_acquire);
-        for (; tail != head; ++tail)
-            apply(ring[tail % kCapacity]);
-        readPos.store(tail, std::memory_order_release);
+        if ((waitingSlot.load(std::memory_order_relaxed) & kWaiting) == 0)
+            return;
+        consumerSlot = waitingSlot.exchange(consumerSlot, std::memory_order_acq_rel) & kSlotMask;
+        const Group& group = groups[consumerSlot];
+        for (uint32_t i = 0; i < group.count; ++i)
+            apply(group.changes[i]);
     }
 
 private:
-    std::array<Change, kCapacity> ring{};
-    std::atomic<uint32_t> writePos{0};
-    std::atomic<uint32_t> readPos{0};
+    struct Group {
+        std::array<Change, kCapacity> changes{};
+        uint32_t count = 0;
+    };
+
+    // Three groups: one being written, one waiting, one being read; they trade places by index.
+    static constexpr uint32_t kSlotMask = 3;
+    static constexpr uint32_t kWaiting = 4;
+
+    std::array<Group, 3> groups{};
+    std::atomic<uint32_t> waitingSlot{0};
+    uint32_t producerSlot = 1;  // guarded by producerMutex
+    uint32_t consumerSlot = 2;  // the consumer's own
     std::mutex producerMutex;
 };

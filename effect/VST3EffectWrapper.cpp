@@ -83,6 +83,13 @@ void runProductDsp(ZYQBaseAudioProcessor& dsp, double** in, double** out, int32_
         dsp.process64(in, out, samples);
 }
 
+uint64 silentChannelFlags(int32 channels)
+{
+    if (channels <= 0)
+        return 0;
+    return channels >= 64 ? ~uint64(0) : (uint64(1) << channels) - 1;
+}
+
 int32_t speakerCount(SpeakerArrangement arrangement)
 {
     return static_cast<int32_t>(__builtin_popcountll(arrangement));
@@ -124,6 +131,9 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::initialize(FUnknown* context)
         return kResultFalse;
     addAudioInput(STR16("AudioInput"), SpeakerArr::kStereo);
     addAudioOutput(STR16("AudioOutput"), SpeakerArr::kStereo);
+    // A host may process with the default buses without ever setting an arrangement.
+    inputChannels = speakerCount(getAudioInput(0)->getArrangement());
+    outputChannels = speakerCount(getAudioOutput(0)->getArrangement());
     clearChannelTables();
     return kResultOk;
 }
@@ -248,9 +258,35 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::process(ProcessData& data)
     applyQueuedChanges();
     if (data.inputParameterChanges)
         applyParameterChanges(data.inputParameterChanges);
-    if (data.numInputs >= 1 && data.numOutputs >= 1 && data.inputs && data.outputs)
+    // The buffers of a block marked with another sample size than the set-up one have a width
+    // nobody knows: they are neither read nor written.
+    if (data.symbolicSampleSize != processSetup.symbolicSampleSize || data.numOutputs < 1 || !data.outputs)
+        return kResultOk;
+    if (data.numInputs >= 1 && data.inputs)
         processAudio(data);
+    else
+        silenceOutputs(data);
     return kResultOk;
+}
+
+void ZYQVST3EffectWrapper::silenceOutputs(ProcessData& data)
+{
+    if (data.numSamples <= 0)
+        return;
+    const bool wide = data.symbolicSampleSize == kSample64;
+    const size_t bytes = static_cast<size_t>(data.numSamples) * (wide ? sizeof(double) : sizeof(float));
+    for (int32 bus = 0; bus < data.numOutputs; ++bus) {
+        AudioBusBuffers& buffers = data.outputs[bus];
+        void** channels = wide ? reinterpret_cast<void**>(buffers.channelBuffers64)
+                               : reinterpret_cast<void**>(buffers.channelBuffers32);
+        if (!channels)
+            continue;
+        for (int32 ch = 0; ch < buffers.numChannels; ++ch) {
+            if (channels[ch])
+                std::memset(channels[ch], 0, bytes);
+        }
+        buffers.silenceFlags = silentChannelFlags(buffers.numChannels);
+    }
 }
 
 void ZYQVST3EffectWrapper::applyQueuedChanges()
@@ -409,8 +445,11 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setState(IBStream* stream)
     const ParameterHandover::Change bulkEnd{kPresetOutParamId, 1.0};
     if (!complete || !std::isfinite(bypassValue)) {
         // A short or malformed state changes nothing but still closes the bulk change it opened.
+        // While processing, that empty bulk change is not queued: it would take the place of a
+        // valid state still waiting for the next block.
         const ParameterHandover::Change bracket[] = {bulkBegin, bulkEnd};
-        sendToDsp(bracket, 2);
+        if (!dspIsLive())
+            sendToDsp(bracket, 2);
         return kResultFalse;
     }
 

@@ -52,6 +52,8 @@ private:
     void applyQueuedChanges();
     void applyParameterChanges(Steinberg::Vst::IParameterChanges* changes);
     void processAudio(Steinberg::Vst::ProcessData& data);
+    // A block with no input bus: its outputs carry silence.
+    void silenceOutputs(Steinberg::Vst::ProcessData& data);
     // The DSP's process or bypass call for one block, then the extra channels; false when the
     // block's buffers cannot be handed over.
     template <typename Sample>
@@ -69,8 +71,8 @@ private:
     ZYQVST3MasterAudioEffect* master = nullptr;
     std::atomic<int32_t> bypass{0};
     double heartbeat = 0.0;
-    int32_t inputChannels = 1;
-    int32_t outputChannels = 1;
+    int32_t inputChannels = 2;  // what the default stereo buses carry
+    int32_t outputChannels = 2;
     float* inputs32[kMaxChannels] = {};
     float* outputs32[kMaxChannels] = {};
     double* inputs64[kMaxChannels] = {};

@@ -1,0 +1,208 @@
+// Hosts that use the processor in ways that are allowed but unusual: processing on the default
+// buses, many states between two blocks, blocks marked with another sample size than the set-up
+// one, and blocks with an output bus but no input bus.
+#include "tests/effect/ProcessorFixture.h"
+#include "tests/support/CountingAllocator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <vector>
+
+using namespace ProcessorTesting;
+
+namespace {
+
+class UnusualHostTest : public ProcessorTest {
+protected:
+    int32_t speakersOfBus(BusDirection direction)
+    {
+        SpeakerArrangement arrangement = 0;
+        processor->getBusArrangement(direction, 0, arrangement);
+        return static_cast<int32_t>(__builtin_popcountll(arrangement));
+    }
+};
+
+template <typename Sample>
+void fillOutputs(AudioBlock<Sample>& block, Sample value)
+{
+    for (auto& channel : block.out)
+        std::fill(channel.begin(), channel.end(), value);
+}
+
+template <typename Sample>
+bool outputsAllEqual(const AudioBlock<Sample>& block, Sample value)
+{
+    for (const auto& channel : block.out)
+        for (Sample sample : channel)
+            if (sample != value)
+                return false;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(UnusualHostTest, TheDefaultStereoBusesProcessBothChannels)
+{
+    EXPECT_EQ(processor->inputChannelCount(), 2);
+    EXPECT_EQ(processor->outputChannelCount(), 2);
+    startProcessing();
+    AudioBlock<float> block(2, 2, 32);
+    processor->process(block.data);
+    ASSERT_EQ(dsp->audioCalls, 1);
+    EXPECT_EQ(dsp->inputs[1], block.in[1].data());
+    EXPECT_EQ(dsp->outputs_[1], block.out[1].data());
+    EXPECT_EQ(block.out[1][0], 2.0f) << "the right channel went through the DSP";
+}
+
+TEST_F(UnusualHostTest, ChannelCountsFollowTheBusesThroughAcceptedAndRefusedArrangements)
+{
+    struct Case {
+        const char* name;
+        SpeakerArrangement in, out;
+        tresult result;
+    } cases[] = {
+        {"refused first", kStereo, kMono, kResultFalse},
+        {"mono to stereo", kMono, kStereo, kResultOk},
+        {"refused after mono to stereo", (1ull << 25) - 1, (1ull << 25) - 1, kResultFalse},
+        {"5.1", k51, k51, kResultOk},
+        {"refused after 5.1", kMono, k51, kResultFalse},
+        {"mono", kMono, kMono, kResultOk},
+        {"refused after mono", 0, 0, kResultFalse},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(arrange(c.in, c.out), c.result) << c.name;
+        EXPECT_EQ(processor->inputChannelCount(), speakersOfBus(Steinberg::Vst::kInput)) << c.name;
+        EXPECT_EQ(processor->outputChannelCount(), speakersOfBus(Steinberg::Vst::kOutput)) << c.name;
+    }
+}
+
+TEST_F(UnusualHostTest, TheLastOfManyStatesBetweenTwoBlocksPlays)
+{
+    arrange(kStereo, kStereo);
+    startProcessing();
+    AudioBlock<float> block(2, 2, 16);
+    processor->process(block.data);
+
+    std::vector<double> values;
+    for (int i = 1; i <= 100; ++i) {
+        values.assign(41, i / 100.0);
+        values[40] = i % 2;
+        ASSERT_EQ(restore(values), kResultOk) << "state " << i;
+    }
+    EXPECT_EQ(restore(std::vector<double>(39, 0.25)), kResultFalse) << "a short state is refused";
+    const std::vector<uint8_t> last = savedState();
+    dsp->parameters.clear();
+    {
+        CountingAllocator counter;
+        processor->process(block.data);
+        EXPECT_EQ(counter.allocations(), 0);
+    }
+
+    // Only the last state reaches the DSP, whole and once.
+    std::vector<std::pair<int32_t, double>> expected = {{91, 1.0}};
+    for (int32_t id = 0; id < 40; ++id)
+        expected.emplace_back(id, 1.0);
+    expected.emplace_back(50, 0.0);
+    expected.emplace_back(92, 1.0);
+    EXPECT_EQ(dsp->parameters, expected);
+    EXPECT_EQ(dsp->lastCall, FakeAudioProcessor::Call::Process32) << "the last state has bypass 0";
+    EXPECT_EQ(savedState(), last);
+    EXPECT_EQ(processor->mirroredValue(6), 1.0);
+}
+
+TEST_F(UnusualHostTest, ABlockMarkedWithAnotherSampleSizeTouchesNoBuffer)
+{
+    arrange(kStereo, kStereo);
+    struct Case {
+        const char* name;
+        int32 setUp;
+        int32 marked;
+        bool doubleBuffers;
+        bool processed;
+    } cases[] = {
+        {"32-bit buffers marked 64-bit", kSample32, kSample64, false, false},
+        {"64-bit buffers marked 32-bit", kSample64, kSample32, true, false},
+        {"marked with an unknown size", kSample32, 7, false, false},
+        {"matching 32-bit", kSample32, kSample32, false, true},
+        {"matching 64-bit", kSample64, kSample64, true, true},
+    };
+    for (const Case& c : cases) {
+        startProcessing(48000.0, c.setUp);
+        const int callsBefore = dsp->audioCalls;
+        const double heartbeatBefore = processor->heartbeatValue();
+        auto run = [&](auto& block) {
+            using Sample = std::remove_reference_t<decltype(block.out[0][0])>;
+            fillOutputs(block, Sample(9));
+            block.outBus.silenceFlags = 0x5;
+            block.data.symbolicSampleSize = c.marked;
+            block.addPoint(6, 0, 0.3);
+            processor->process(block.data);
+            if (!c.processed) {
+                EXPECT_TRUE(outputsAllEqual(block, Sample(9))) << c.name;
+                EXPECT_EQ(block.outBus.silenceFlags, 0x5u) << c.name;
+                EXPECT_TRUE(std::isnan(block.output(kProcessingParamId))) << c.name << ": no output values";
+            }
+        };
+        if (c.doubleBuffers) {
+            AudioBlock<double> block(2, 2, 64);
+            run(block);
+        } else {
+            AudioBlock<float> block(2, 2, 64);
+            run(block);
+        }
+        EXPECT_EQ(dsp->audioCalls - callsBefore, c.processed ? 1 : 0) << c.name;
+        EXPECT_EQ(processor->heartbeatValue() != heartbeatBefore, c.processed) << c.name;
+        EXPECT_EQ(dsp->parameters, (std::vector<std::pair<int32_t, double>>{{6, 0.3}})) << c.name;
+        EXPECT_EQ(processor->mirroredValue(6), 0.3) << c.name;
+    }
+}
+
+TEST_F(UnusualHostTest, ABlockWithoutAnInputBusWritesSilence)
+{
+    struct Case {
+        const char* name;
+        SpeakerArrangement layout;
+        int32 sampleSize;
+        int channels;
+        bool nullInputs;  // else numInputs is 0
+        uint64 silenceFlags;
+    } cases[] = {
+        {"stereo, no input bus", kStereo, kSample32, 2, false, 0x3},
+        {"stereo 64-bit, no input bus", kStereo, kSample64, 2, false, 0x3},
+        {"stereo, input buses missing", kStereo, kSample32, 2, true, 0x3},
+        {"5.1, no input bus", k51, kSample32, 6, false, 0x3F},
+    };
+    for (const Case& c : cases) {
+        arrange(c.layout, c.layout);
+        startProcessing(48000.0, c.sampleSize);
+        const int callsBefore = dsp->audioCalls;
+        const double heartbeatBefore = processor->heartbeatValue();
+        auto run = [&](auto& block) {
+            using Sample = std::remove_reference_t<decltype(block.out[0][0])>;
+            fillOutputs(block, Sample(9));
+            if (c.nullInputs)
+                block.data.inputs = nullptr;
+            else
+                block.data.numInputs = 0;
+            block.addPoint(kBypassParamId, 0, 1.0);
+            block.addPoint(6, 0, 0.3);
+            processor->process(block.data);
+            EXPECT_TRUE(outputsAllEqual(block, Sample(0))) << c.name;
+            EXPECT_EQ(block.outBus.silenceFlags, c.silenceFlags) << c.name;
+            EXPECT_TRUE(std::isnan(block.output(kProcessingParamId))) << c.name << ": no output values";
+        };
+        if (c.sampleSize == kSample64) {
+            AudioBlock<double> block(c.channels, c.channels, 64);
+            run(block);
+        } else {
+            AudioBlock<float> block(c.channels, c.channels, 64);
+            run(block);
+        }
+        EXPECT_EQ(dsp->audioCalls, callsBefore) << c.name;
+        EXPECT_EQ(processor->heartbeatValue(), heartbeatBefore) << c.name;
+        EXPECT_EQ(processor->bypassState(), 1) << c.name;
+        EXPECT_EQ(processor->mirroredValue(6), 0.3) << c.name;
+        EXPECT_EQ(dsp->parameters, (std::vector<std::pair<int32_t, double>>{{50, 1.0}, {6, 0.3}})) << c.name;
+    }
+}
