@@ -95,18 +95,22 @@ protected:
         return path("in.wav");
     }
 
-    // "lumenta-host render BUNDLE IN OUT" and `after`, after the shell command `before`, with
-    // the null device as standard input, stopped after a minute at most (exit code 124).
-    int render(const std::string& in, const std::string& out, const std::string& before = "",
-               const std::string& after = "")
+    // "lumenta-host ARGUMENTS" after the shell command `before`, with the null device as
+    // standard input, stopped after a minute at most (exit code 124).
+    int runHost(const std::string& arguments, const std::string& before = "")
     {
-        const std::string command = before + "timeout 60 \"" + ZYQ_HOST_PATH + "\" render \"" + ZYQ_BUNDLE_PATH +
-                                    "\" \"" + in + "\" \"" + out + "\"" + after + " </dev/null >\"" + path("stdout") +
-                                    "\" 2>\"" + path("stderr") + "\"";
+        const std::string command = before + "timeout 60 \"" + ZYQ_HOST_PATH + "\" " + arguments + " </dev/null >\"" +
+                                    path("stdout") + "\" 2>\"" + path("stderr") + "\"";
         const int status = std::system(command.c_str());
         out_ = readText(path("stdout"));
         err_ = readText(path("stderr"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int render(const std::string& in, const std::string& out, const std::string& before = "",
+               const std::string& options = "")
+    {
+        return runHost("render \"" + std::string(ZYQ_BUNDLE_PATH) + "\" \"" + in + "\" \"" + out + "\"" + options, before);
     }
 
     static std::vector<std::string> temporaryFiles(const fs::path& where)
@@ -241,8 +245,9 @@ TEST_F(RenderStreamsTest, InputFromAFifoIsReadThroughItsOneOpening)
 
 // Renaming a finished file over the path would put a regular file where a FIFO, a socket, a
 // device or a folder was, or where a symbolic link to one was; those are refused and left as
-// they are, for the output and for --state-out alike. Another symbolic link is replaced as a
-// file would be, its target left alone.
+// they are, for the output and for --state-out alike, before any work (the editor refuses before
+// it opens its window). Another symbolic link is replaced as a file would be, its target left
+// alone.
 TEST_F(RenderStreamsTest, DestinationsThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre)
 {
     const std::string input = writeInput(4800);
@@ -281,38 +286,49 @@ TEST_F(RenderStreamsTest, DestinationsThatAreNotRegularFilesAreRefusedAndLeftAsT
         {"a link to a FIFO", linkTo((targets / "fifo").string()), "a symbolic link to a FIFO"},
         {"a link to the null device", linkTo("/dev/null"), "a symbolic link to a character device"},
         {"a link to a folder", linkTo((targets / "folder").string()), "a symbolic link to a folder"},
-        // As /dev/stdout is: the host's standard input is the null device.
-        {"a link to the host's own descriptor", linkTo("/proc/self/fd/0"), "a symbolic link to a character device"},
+        // As /dev/stdin and /dev/stdout are: the host's standard input is the null device, its
+        // standard output a regular file, which is not meant by that link's name either.
+        {"a link to the host's standard input", linkTo("/proc/self/fd/0"), "a symbolic link to a character device"},
+        {"a link to the host's standard output", linkTo("/proc/self/fd/1"),
+         "a symbolic link to a file a process has open"},
         {"a link to a regular file", linkTo((targets / "file").string()), nullptr},
         {"a link to nothing", linkTo((targets / "missing").string()), nullptr},
     };
+    enum class Role { kOutput, kRenderStateOut, kEditorStateOut };
     int run = 0;
     for (const auto& c : cases) {
-        for (const bool stateOut : {false, true}) {
-            const std::string role = std::string(c.what) + (stateOut ? " as --state-out" : " as OUT");
+        for (const Role role : {Role::kOutput, Role::kRenderStateOut, Role::kEditorStateOut}) {
+            if (role == Role::kEditorStateOut && !c.kind)
+                continue;  // an accepted one would open a window
+            const std::string what = std::string(c.what) + (role == Role::kOutput           ? " as OUT"
+                                                            : role == Role::kRenderStateOut ? " as render's --state-out"
+                                                                                            : " as editor's --state-out");
             const fs::path runFolder = folder / ("run" + std::to_string(run++));
             fs::create_directories(runFolder);
             const fs::path at = runFolder / "there";
             if (!c.make(at))
                 continue;
             const fs::file_type type = fs::symlink_status(at).type();
-            const fs::path linkTarget = type == fs::file_type::symlink ? fs::read_symlink(at) : fs::path();
-            const fs::path out = stateOut ? runFolder / "out.wav" : at;
+            std::error_code noLink;
+            const fs::path linkTarget = fs::read_symlink(at, noLink);
+            const std::string stateOut = " --state-out \"" + at.string() + "\"";
             const int exitCode =
-                render(input, out.string(), "", stateOut ? " --state-out \"" + at.string() + "\"" : "");
+                role == Role::kOutput ? render(input, at.string())
+                : role == Role::kRenderStateOut
+                    ? render(input, (runFolder / "out.wav").string(), "", stateOut)
+                    : runHost("editor \"" + std::string(ZYQ_BUNDLE_PATH) + "\"" + stateOut, "DISPLAY=:nowhere ");
             if (c.kind) {
-                EXPECT_EQ(exitCode, 2) << role;
-                EXPECT_NE(err_.find(at.string() + "\" is " + c.kind + ","), std::string::npos) << role << ": " << err_;
-                EXPECT_EQ(fs::symlink_status(at).type(), type) << role;
-                if (type == fs::file_type::symlink) {
-                    EXPECT_EQ(fs::read_symlink(at), linkTarget) << role;
-                }
-                EXPECT_FALSE(fs::exists(runFolder / "out.wav")) << role << ": refused before rendering";
+                EXPECT_EQ(exitCode, 2) << what;
+                EXPECT_NE(err_.find(at.string() + "\" is " + c.kind + ","), std::string::npos) << what << ": " << err_;
+                EXPECT_EQ(fs::symlink_status(at).type(), type) << what;
+                std::error_code unreadable;
+                EXPECT_EQ(fs::read_symlink(at, unreadable), linkTarget) << what;
+                EXPECT_FALSE(fs::exists(runFolder / "out.wav")) << what << ": refused before rendering";
             } else {
-                EXPECT_EQ(exitCode, 0) << role << ": " << err_;
-                EXPECT_EQ(fs::symlink_status(at).type(), fs::file_type::regular) << role << ": the link is replaced";
+                EXPECT_EQ(exitCode, 0) << what << ": " << err_;
+                EXPECT_EQ(fs::symlink_status(at).type(), fs::file_type::regular) << what << ": the link is replaced";
             }
-            EXPECT_EQ(temporaryFiles(runFolder), std::vector<std::string>()) << role;
+            EXPECT_EQ(temporaryFiles(runFolder), std::vector<std::string>()) << what;
             fs::remove_all(runFolder);
         }
     }
