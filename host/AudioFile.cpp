@@ -1,9 +1,12 @@
 #include "host/AudioFile.h"
 
+#include "host/InterruptSignals.h"
+#include "host/NonRegularFile.h"
 #include "host/WavHeader.h"
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,23 +20,38 @@ namespace ZYQsonics::Host {
 namespace {
 constexpr size_t kBlockFrames = 4096;
 
-// What stands at `path` when it is neither missing, a regular file nor a symbolic link.
-const char* specialFileKind(const std::string& path)
+// A FIFO opened without waiting for its writer is waited on here instead, until it holds data
+// or its writer has gone, as a blocking open and read would wait; but a stop request ends
+// this wait (the input it puts at its end is ready at once).
+bool waitForInput(int descriptor)
 {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0)
-        return nullptr;
-    if (S_ISFIFO(status.st_mode))
-        return "a FIFO";
-    if (S_ISSOCK(status.st_mode))
-        return "a socket";
-    if (S_ISCHR(status.st_mode))
-        return "a character device";
-    if (S_ISBLK(status.st_mode))
-        return "a block device";
-    if (S_ISDIR(status.st_mode))
-        return "a folder";
-    return nullptr;
+    pollfd input{descriptor, POLLIN, 0};
+    while (::poll(&input, 1, -1) < 0) {
+        if (errno != EINTR || InterruptSignals::received() != 0)
+            return false;
+    }
+    return true;
+}
+
+// Opens without waiting for a FIFO's writer and leaves the descriptor blocking, or -1.
+int openInput(const std::string& path)
+{
+    int descriptor;
+    do
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    while (descriptor < 0 && errno == EINTR && InterruptSignals::received() == 0);
+    if (descriptor < 0)
+        return -1;
+    InterruptSignals::endInputOnStop(descriptor);
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (!waitForInput(descriptor) || flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int failure = errno;
+        InterruptSignals::endInputOnStop(-1);
+        ::close(descriptor);
+        errno = failure;
+        return -1;
+    }
+    return descriptor;
 }
 }  // namespace
 
@@ -41,15 +59,15 @@ AudioFileReader::~AudioFileReader()
 {
     if (file)
         sf_close(file);
-    if (descriptor >= 0)
+    if (descriptor >= 0) {
+        InterruptSignals::endInputOnStop(-1);
         ::close(descriptor);
+    }
 }
 
 bool AudioFileReader::open(const std::string& path, std::string& error)
 {
-    do
-        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    while (descriptor < 0 && errno == EINTR);
+    descriptor = openInput(path);
     struct stat status {};
     if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
         error = "cannot read \"" + path + "\": " + std::strerror(errno);
@@ -104,7 +122,8 @@ bool AudioFileWriter::open(const std::string& path, double sampleRate, int chann
     info.channels = channels;
     info.format = SF_FORMAT_WAV | (doublePrecision ? SF_FORMAT_DOUBLE : SF_FORMAT_FLOAT);
     destination = path;
-    if (const char* kind = specialFileKind(path)) {
+    const std::string kind = nonRegularFileAt(path);
+    if (!kind.empty()) {
         error = "\"" + path + "\" is " + kind + ", not a regular file; it is left as it is";
         return false;
     }
@@ -113,6 +132,7 @@ bool AudioFileWriter::open(const std::string& path, double sampleRate, int chann
         error = "cannot write \"" + path + "\": " + std::strerror(errno);
         return false;
     }
+    InterruptSignals::removeWhenEndedAtOnce(temporary);
     file = sf_open_fd(descriptor, SFM_WRITE, &info, SF_FALSE);
     if (!file) {
         error = "cannot write \"" + path + "\": " + sf_strerror(nullptr);
@@ -146,6 +166,7 @@ bool AudioFileWriter::commit(std::string& error)
     }
     // The rename removes the temporary file when it fails.
     const bool replaced = replaceWithTemporaryFile(temporary, destination);
+    InterruptSignals::removeWhenEndedAtOnce({});
     temporary.clear();
     if (!replaced)
         error = "cannot write \"" + destination + "\": " + std::strerror(errno);
@@ -164,6 +185,7 @@ void AudioFileWriter::discard()
     }
     if (!temporary.empty()) {
         ::unlink(temporary.c_str());  // our own file: it was created exclusively
+        InterruptSignals::removeWhenEndedAtOnce({});
         temporary.clear();
     }
 }

@@ -25,6 +25,8 @@ public:
     ~AudioFileReader();
 
     // Opens the path once; a FIFO or a device is read as a stream from that one descriptor.
+    // A FIFO without a writer is waited for; a stop request (InterruptSignals) ends that wait
+    // and any read waiting for more input.
     bool open(const std::string& path, std::string& error);
     int channelCount() const { return channels; }
     double sampleRate() const { return rate; }
@@ -53,8 +55,10 @@ public:
     AudioFileWriter& operator=(const AudioFileWriter&) = delete;
     ~AudioFileWriter();
 
-    // Refuses a path where a FIFO, a socket, a device or a folder is: renaming over it would
-    // put a regular file in its place. A symbolic link is replaced, its target left alone.
+    // Refuses a path where a FIFO, a socket, a device or a folder is, or a symbolic link to one:
+    // renaming over it would put a regular file in its place. Any other symbolic link is
+    // replaced, its target left alone. Until commit, a second stop signal that ends the process
+    // removes the temporary file.
     bool open(const std::string& path, double sampleRate, int channels, bool doublePrecision, std::string& error);
     bool write(const double* interleaved, size_t frames);
     bool commit(std::string& error);

@@ -134,11 +134,14 @@ int runEditorView(IPlugView* view, const std::string& screenshotPath, Linux::ITi
 }
 
 int runEditorCommand(const std::string& bundle, const EditorOptions& options) {
-    // SIGINT and SIGTERM close the window, so that the state is still written.
+    // SIGINT, SIGTERM and SIGHUP close the window, so that the state is still written.
     InterruptSignals stopSignals(InterruptSignals::Repeat::kEverySignalRecorded);
     std::string error;
     PlistNode state;
     if (!options.stateIn.empty() && !readStateFile(options.stateIn, state.node, error))
+        return fail(error);
+    // Refused before the window opens, not after the user's work in it.
+    if (!options.stateOut.empty() && !checkStateFileDestination(options.stateOut, error))
         return fail(error);
     auto module = PluginModule::load(bundle, error);
     if (!module)

@@ -48,8 +48,9 @@ struct EditorOptions {
     double sampleRate = 48000.0;   // the rate the audio thread processes silence at
 };
 
-// Shows the view until its window is closed or SIGINT or SIGTERM asks the editor command to
-// stop, or with a screenshot path writes a PNG of the window after the first idle ticks.
+// Shows the view until its window is closed or SIGINT, SIGTERM or SIGHUP asks the editor
+// command to stop, or with a screenshot path writes a PNG of the window after the first idle
+// ticks.
 // outputValues, when given, runs on the window's run loop every 20 ms. Returns the process
 // exit code (2 with a message on standard error on failure).
 int runEditorView(Steinberg::IPlugView* view, const std::string& screenshotPath,
@@ -57,8 +58,8 @@ int runEditorView(Steinberg::IPlugView* view, const std::string& screenshotPath,
 
 // Loads the bundle and runs the plug-in as a host with its transport stopped does: an audio
 // thread processes silence in real time while the view is open; the processor's output values
-// reach the controller every 20 ms. SIGINT and SIGTERM close the window as the user does; the
-// state is written after the window closed.
+// reach the controller every 20 ms. SIGINT, SIGTERM and SIGHUP close the window as the user
+// does; the state is written after the window closed.
 int runEditorCommand(const std::string& bundle, const EditorOptions& options);
 
 }  // namespace ZYQsonics::Host

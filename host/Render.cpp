@@ -94,9 +94,11 @@ bool renderFile(const RenderOptions& options, RenderSummary& summary, std::strin
                 " channels; mono or stereo input is supported";
         return false;
     }
-    // A state file that cannot be read stops the render before anything is loaded.
+    // A state file that cannot be read or written stops the render before anything is loaded.
     PlistNode stateIn;
     if (!options.stateIn.empty() && !readStateFile(options.stateIn, stateIn.node, error))
+        return false;
+    if (!options.stateOut.empty() && !checkStateFileDestination(options.stateOut, error))
         return false;
     std::unique_ptr<PluginModule> module = PluginModule::load(options.bundle, error);
     if (!module)

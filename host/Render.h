@@ -26,7 +26,7 @@ struct RenderSummary {
     int blocks = 0;
     size_t framesRead = 0;     // input frames processed
     size_t framesMissing = 0;  // frames the input's header announces beyond those it holds
-    int stopSignal = 0;        // SIGINT or SIGTERM that stopped the render
+    int stopSignal = 0;        // SIGINT, SIGTERM or SIGHUP that stopped the render
 };
 
 // Processor and controller run together as the Audio Unit wrapper runs them. Every --param id
@@ -34,8 +34,9 @@ struct RenderSummary {
 // is processed as far as it goes (framesMissing tells how much is not there).
 // The output has the input's length: the plug-in's latency is compensated by running that many
 // frames of silence after the input and dropping as many frames from the start of the output.
-// SIGINT or SIGTERM while it runs stops it between blocks: false, with stopSignal set, OUT as it
-// was and no temporary file left; a second signal ends the process at once.
+// SIGINT, SIGTERM or SIGHUP while it runs stops it between blocks or in its wait for input:
+// false, with stopSignal set, OUT as it was and no temporary file left; a second signal ends
+// the process at once, its temporary file removed first.
 bool render(const RenderOptions& options, RenderSummary& summary, std::string& error);
 
 }  // namespace ZYQsonics::Host

@@ -1,6 +1,7 @@
 #include "host/StateFile.h"
 
 #include "host/ClassInfoState.h"
+#include "host/NonRegularFile.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/PlistNesting.h"
@@ -57,8 +58,19 @@ bool readStateFile(const std::string& path, plist_t& out, std::string& error)
     return true;
 }
 
+bool checkStateFileDestination(const std::string& path, std::string& error)
+{
+    const std::string kind = nonRegularFileAt(path);
+    if (kind.empty())
+        return true;
+    error = "the state file \"" + path + "\" is " + kind + ", not a regular file; it is left as it is";
+    return false;
+}
+
 bool writeStateFile(const std::string& path, plist_t dictionary, std::string& error)
 {
+    if (!checkStateFileDestination(path, error))
+        return false;
     char* xml = nullptr;
     uint32_t length = 0;
     plist_to_xml(dictionary, &xml, &length);

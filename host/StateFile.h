@@ -27,8 +27,13 @@ struct PlistNode {
 // property-list dictionary.
 bool readStateFile(const std::string& path, plist_t& out, std::string& error);
 
+// False with a message when a state file written to path would replace something that is not a
+// regular file (a FIFO, a device, a folder, or a symbolic link to one), which is left as it is.
+bool checkStateFileDestination(const std::string& path, std::string& error);
+
 // Written as an XML property list to a temporary file of its own beside path and renamed
-// into place, so that a failed write never leaves a half-written file.
+// into place, so that a failed write never leaves a half-written file; refused as
+// checkStateFileDestination refuses.
 bool writeStateFile(const std::string& path, plist_t dictionary, std::string& error);
 
 // Saves the plug-in's class-info dictionary to path as writeStateFile does; false with a message

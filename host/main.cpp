@@ -35,7 +35,7 @@ int runRender(const CommandLine& commandLine)
     RenderSummary summary;
     std::string error;
     if (!render(commandLine.render, summary, error)) {
-        if (summary.stopSignal != 0) {  // the shell's convention: 130 for SIGINT, 143 for SIGTERM
+        if (summary.stopSignal != 0) {  // the shell's convention: 128 + the signal
             std::cerr << "lumenta-host: " << error << "\n";
             return 128 + summary.stopSignal;
         }

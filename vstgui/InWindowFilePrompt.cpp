@@ -24,7 +24,7 @@ volatile std::sig_atomic_t gEndSignal = 0;
 
 extern "C" void noteEndSignal(int signal) { gEndSignal = signal; }
 
-// While the prompt waits, SIGINT and SIGTERM end it as Cancel does; the signal is then handed on
+// While the prompt waits, SIGINT, SIGTERM and SIGHUP end it as Cancel does; the signal is then handed on
 // to whatever took it before, so the program closes or ends as it would have without the prompt.
 // A signal the program ignores stays ignored.
 class EndSignalsCancel {
@@ -60,7 +60,7 @@ private:
         bool replaced = false;
         struct sigaction previous {};
     };
-    Taken signals[2] = {{SIGINT}, {SIGTERM}};
+    Taken signals[3] = {{SIGINT}, {SIGTERM}, {SIGHUP}};
 };
 
 std::string lowercase(std::string text) {

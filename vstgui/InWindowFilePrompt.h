@@ -1,7 +1,7 @@
 // VSTGUI subset: the file dialog drawn inside the frame's own window, for when no dialog program
 // is installed. A modal view session shows the folder and, in a text field, the file name; a
 // nested event loop pumps only the frame's window-system events until the user answers, the
-// frame goes away or the program is asked to end (SIGINT, SIGTERM).
+// frame goes away or the program is asked to end (SIGINT, SIGTERM, SIGHUP).
 #pragma once
 
 #include "vstgui/CNewFileSelector.h"

@@ -15,11 +15,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace ZYQsonics::Host;
@@ -155,30 +158,43 @@ TEST_F(EditorTest, WritesTheStateWhenTheWindowCloses)
     EXPECT_GT(flatDifference, 0.05) << "the output level of the given state is in the kept one";
 }
 
-// SIGTERM closes the window as the user does: the state is written and the exit code is 0.
-TEST_F(EditorTest, TerminationSignalClosesTheWindowCleanly)
+// SIGTERM and SIGHUP close the window as the user does: the state is written and the exit code
+// is 0.
+TEST_F(EditorTest, TerminationSignalsCloseTheWindowCleanly)
 {
-    const std::string stateOut = path("closed.plist");
-    const std::string command = kSanitizerOptions + " exec " + quoted(ZYQ_HOST_PATH) + " editor " +
-                                quoted(ZYQ_BUNDLE_PATH) + " --state-out " + quoted(stateOut);
-    // Started with the signal blocked, so that it waits until the host is ready to handle it.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t blocked;
-    sigemptyset(&blocked);
-    sigaddset(&blocked, SIGTERM);
-    posix_spawnattr_setsigmask(&attributes, &blocked);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, "/bin/sh", nullptr, &attributes, const_cast<char**>(argv), environ), 0);
-    posix_spawnattr_destroy(&attributes);
-    ASSERT_EQ(kill(child, SIGTERM), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(fs::exists(stateOut));
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::string stateOut = path("closed.plist");
+        fs::remove(stateOut);
+        const std::string command = kSanitizerOptions + " exec " + quoted(ZYQ_HOST_PATH) + " editor " +
+                                    quoted(ZYQ_BUNDLE_PATH) + " --state-out " + quoted(stateOut);
+        // Started with the signal blocked, so that it waits until the host is ready to handle it.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, signal);
+        posix_spawnattr_setsigmask(&attributes, &blocked);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+        pid_t child = 0;
+        ASSERT_EQ(posix_spawn(&child, "/bin/sh", nullptr, &attributes, const_cast<char**>(argv), environ), 0);
+        posix_spawnattr_destroy(&attributes);
+        ASSERT_EQ(kill(child, signal), 0);
+        // Generous: it only catches an editor that stays open.
+        int status = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::chrono::steady_clock::now() >= end) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the editor stayed open";
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(fs::exists(stateOut));
+    }
 }
 
 // The audio thread's output values reach the rear panel: "48 samples (1.00 ms)" at 48 kHz is

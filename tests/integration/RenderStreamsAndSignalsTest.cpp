@@ -1,18 +1,22 @@
 // lumenta-host render with files that are not regular files (a FIFO as input; a FIFO, a
-// socket or a device where the output goes) and with SIGINT or SIGTERM while it runs.
+// socket, a device, a folder or a symbolic link to one where the output goes) and with SIGINT,
+// SIGTERM or SIGHUP while it waits for its input.
 #include "host/AudioFile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -20,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -36,14 +41,44 @@ std::string readText(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Generous: it only catches a host that never ends.
+constexpr std::chrono::seconds kLimit{60};
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    const auto end = Clock::now() + kLimit;
+    while (!done()) {
+        if (Clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 class RenderStreamsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         folder = fs::temp_directory_path() / ("lumenta-streams-" + std::to_string(::getpid()));
         fs::create_directories(folder);
+        // A host that ends while the test writes its input must not take the test down with it.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignore, &previousPipeAction);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override
+    {
+        if (host > 0) {
+            ::kill(host, SIGKILL);
+            ::waitpid(host, nullptr, 0);
+        }
+        if (writer >= 0)
+            ::close(writer);
+        ::sigaction(SIGPIPE, &previousPipeAction, nullptr);
+        fs::remove_all(folder);
+    }
 
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
@@ -60,31 +95,122 @@ protected:
         return path("in.wav");
     }
 
-    // "lumenta-host render BUNDLE IN OUT" after the shell command `before`, stopped after a
-    // minute at most (exit code 124).
-    int render(const std::string& in, const std::string& out, const std::string& before = "")
+    // "lumenta-host ARGUMENTS" after the shell command `before`, with the null device as
+    // standard input, stopped after a minute at most (exit code 124).
+    int runHost(const std::string& arguments, const std::string& before = "")
     {
-        const std::string command = before + "timeout 60 \"" + ZYQ_HOST_PATH + "\" render \"" + ZYQ_BUNDLE_PATH +
-                                    "\" \"" + in + "\" \"" + out + "\" >\"" + path("stdout") + "\" 2>\"" +
-                                    path("stderr") + "\"";
+        const std::string command = before + "timeout 60 \"" + ZYQ_HOST_PATH + "\" " + arguments + " </dev/null >\"" +
+                                    path("stdout") + "\" 2>\"" + path("stderr") + "\"";
         const int status = std::system(command.c_str());
         out_ = readText(path("stdout"));
         err_ = readText(path("stderr"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::vector<std::string> temporaryFiles() const
+    int render(const std::string& in, const std::string& out, const std::string& before = "",
+               const std::string& options = "")
+    {
+        return runHost("render \"" + std::string(ZYQ_BUNDLE_PATH) + "\" \"" + in + "\" \"" + out + "\"" + options, before);
+    }
+
+    static std::vector<std::string> temporaryFiles(const fs::path& where)
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
+        for (const auto& entry : fs::directory_iterator(where))
             if (entry.path().filename().string().find(".tmp-") != std::string::npos)
                 names.push_back(entry.path().filename().string());
         return names;
     }
 
+    // Starts "lumenta-host render BUNDLE IN OUT" as `host`, its errors in the file "stderr".
+    void startRender(const std::string& in, const std::string& out)
+    {
+        const std::string errorFile = path("stderr");
+        host = ::fork();
+        ASSERT_GE(host, 0);
+        if (host == 0) {
+            const int err = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int nul = ::open("/dev/null", O_RDWR);
+            ::dup2(nul, 0);
+            ::dup2(nul, 1);
+            ::dup2(err, 2);
+            ::execl(ZYQ_HOST_PATH, "lumenta-host", "render", ZYQ_BUNDLE_PATH, in.c_str(), out.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+
+    // Opens the FIFO "in.fifo" as the host's writer, gives it the first `bytes` of `input` and
+    // waits until the host has taken them all; the writer stays open.
+    bool feedAndStall(const std::string& input, size_t bytes)
+    {
+        // Until the host opens its end, a writer cannot open without blocking (ENXIO).
+        if (!waitUntil([&] { return (writer = ::open(path("in.fifo").c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }))
+            return false;
+        ::fcntl(writer, F_SETFL, 0);
+        for (size_t written = 0; written < bytes;) {
+            const ssize_t n = ::write(writer, input.data() + written, bytes - written);
+            if (n <= 0)
+                return false;
+            written += static_cast<size_t>(n);
+        }
+        return waitUntil([&] {
+            int left = -1;
+            return ::ioctl(writer, FIONREAD, &left) == 0 && left == 0;
+        });
+    }
+
+    // Whether the host has `file` open.
+    bool holds(const std::string& file)
+    {
+        const fs::path descriptors = "/proc/" + std::to_string(host) + "/fd";
+        return waitUntil([&] {
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator(descriptors, error))
+                if (fs::read_symlink(entry.path(), error) == file)
+                    return true;
+            return false;
+        });
+    }
+
+    // Whether the host's main thread waits in one of these system calls; true when the system
+    // does not show it.
+    bool waitsIn(std::initializer_list<long> calls)
+    {
+        const std::string file = "/proc/" + std::to_string(host) + "/syscall";
+        if (!std::ifstream(file))
+            return true;
+        return waitUntil([&] {
+            long call = -1;
+            std::ifstream(file) >> call;
+            return std::find(calls.begin(), calls.end(), call) != calls.end();
+        });
+    }
+
+    bool running() { return ::waitpid(host, nullptr, WNOHANG) == 0; }
+
+    // The host's wait status once it has ended; then closes the writer.
+    int waitForEnd()
+    {
+        int status = 0;
+        if (!waitUntil([&] { return ::waitpid(host, &status, WNOHANG) == host; })) {
+            ADD_FAILURE() << "the host did not end";
+            ::kill(host, SIGKILL);
+            ::waitpid(host, &status, 0);
+        }
+        host = 0;
+        if (writer >= 0)
+            ::close(writer);
+        writer = -1;
+        return status;
+    }
+
     fs::path folder;
     std::string out_;
     std::string err_;
+    pid_t host = 0;
+    int writer = -1;
+    struct sigaction previousPipeAction {};
 };
 
 // The input is opened once: a FIFO has no second reading to give.
@@ -117,11 +243,15 @@ TEST_F(RenderStreamsTest, InputFromAFifoIsReadThroughItsOneOpening)
     }
 }
 
-// Renaming the finished output over OUT would put a regular file where a FIFO, a socket or a
-// device was; a symbolic link is replaced as a file would be, its target left alone.
-TEST_F(RenderStreamsTest, OutputsThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre)
+// Renaming a finished file over the path would put a regular file where a FIFO, a socket, a
+// device or a folder was, or where a symbolic link to one was; those are refused and left as
+// they are, for the output and for --state-out alike, before any work (the editor refuses before
+// it opens its window). Another symbolic link is replaced as a file would be, its target left
+// alone.
+TEST_F(RenderStreamsTest, DestinationsThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre)
 {
     const std::string input = writeInput(4800);
+    const bool root = ::geteuid() == 0;
     auto makeSocket = [](const std::string& where) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
@@ -131,113 +261,163 @@ TEST_F(RenderStreamsTest, OutputsThatAreNotRegularFilesAreRefusedAndLeftAsTheyAr
         ::close(fd);
         return bound;
     };
-    const struct {
-        const char* name;
-        fs::file_type type;
-        const char* kind;  // named in the refusal; none for an accepted output
-    } cases[] = {
-        {"fifo.wav", fs::file_type::fifo, "a FIFO"},
-        {"socket.wav", fs::file_type::socket, "a socket"},
-        {"device.wav", fs::file_type::character, "a character device"},
-        {"link.wav", fs::file_type::regular, nullptr},
+    auto linkTo = [](const std::string& target) {
+        return [target](const fs::path& at) {
+            fs::create_symlink(target, at);
+            return true;
+        };
     };
-    ASSERT_EQ(::mkfifo(path("fifo.wav").c_str(), 0600), 0);
-    ASSERT_TRUE(makeSocket(path("socket.wav")));
-    const bool root = ::geteuid() == 0;
-    if (root) {  // the null device's numbers
-        ASSERT_EQ(::mknod(path("device.wav").c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);
-    }
-    ASSERT_EQ(::mkfifo(path("target.fifo").c_str(), 0600), 0);
-    fs::create_symlink(path("target.fifo"), path("link.wav"));
-
+    // Targets of links live in a folder of their own, beside the folder of each run.
+    const fs::path targets = folder / "targets";
+    fs::create_directories(targets / "folder");
+    ASSERT_EQ(::mkfifo((targets / "fifo").c_str(), 0600), 0);
+    std::ofstream(targets / "file") << "the target";
+    const struct {
+        const char* what;
+        std::function<bool(const fs::path&)> make;
+        const char* kind;  // named in the refusal; none for an accepted destination
+    } cases[] = {
+        {"a FIFO", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; }, "a FIFO"},
+        {"a socket", [&](const fs::path& at) { return makeSocket(at.string()); }, "a socket"},
+        {"a device (only root makes one)",  // the null device's numbers
+         [&](const fs::path& at) { return root && ::mknod(at.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0; },
+         "a character device"},
+        {"a folder", [](const fs::path& at) { return fs::create_directory(at); }, "a folder"},
+        {"a link to a FIFO", linkTo((targets / "fifo").string()), "a symbolic link to a FIFO"},
+        {"a link to the null device", linkTo("/dev/null"), "a symbolic link to a character device"},
+        {"a link to a folder", linkTo((targets / "folder").string()), "a symbolic link to a folder"},
+        // As /dev/stdin and /dev/stdout are: the host's standard input is the null device, its
+        // standard output a regular file, which is not meant by that link's name either.
+        {"a link to the host's standard input", linkTo("/proc/self/fd/0"), "a symbolic link to a character device"},
+        {"a link to the host's standard output", linkTo("/proc/self/fd/1"),
+         "a symbolic link to a file a process has open"},
+        {"a link to a regular file", linkTo((targets / "file").string()), nullptr},
+        {"a link to nothing", linkTo((targets / "missing").string()), nullptr},
+    };
+    enum class Role { kOutput, kRenderStateOut, kEditorStateOut };
+    int run = 0;
     for (const auto& c : cases) {
-        if (c.type == fs::file_type::character && !root)
-            continue;  // only root makes device files
-        const int exitCode = render(input, path(c.name));
-        EXPECT_EQ(fs::symlink_status(path(c.name)).type(), c.type) << c.name;
-        if (c.kind) {
-            EXPECT_EQ(exitCode, 2) << c.name;
-            EXPECT_NE(err_.find(path(c.name)), std::string::npos) << c.name << ": " << err_;
-            EXPECT_NE(err_.find(c.kind), std::string::npos) << c.name << ": " << err_;
-        } else {
-            EXPECT_EQ(exitCode, 0) << c.name << ": " << err_;
+        for (const Role role : {Role::kOutput, Role::kRenderStateOut, Role::kEditorStateOut}) {
+            if (role == Role::kEditorStateOut && !c.kind)
+                continue;  // an accepted one would open a window
+            const std::string what = std::string(c.what) + (role == Role::kOutput           ? " as OUT"
+                                                            : role == Role::kRenderStateOut ? " as render's --state-out"
+                                                                                            : " as editor's --state-out");
+            const fs::path runFolder = folder / ("run" + std::to_string(run++));
+            fs::create_directories(runFolder);
+            const fs::path at = runFolder / "there";
+            if (!c.make(at))
+                continue;
+            const fs::file_type type = fs::symlink_status(at).type();
+            std::error_code noLink;
+            const fs::path linkTarget = fs::read_symlink(at, noLink);
+            const std::string stateOut = " --state-out \"" + at.string() + "\"";
+            const int exitCode =
+                role == Role::kOutput ? render(input, at.string())
+                : role == Role::kRenderStateOut
+                    ? render(input, (runFolder / "out.wav").string(), "", stateOut)
+                    : runHost("editor \"" + std::string(ZYQ_BUNDLE_PATH) + "\"" + stateOut, "DISPLAY=:nowhere ");
+            if (c.kind) {
+                EXPECT_EQ(exitCode, 2) << what;
+                EXPECT_NE(err_.find(at.string() + "\" is " + c.kind + ","), std::string::npos) << what << ": " << err_;
+                EXPECT_EQ(fs::symlink_status(at).type(), type) << what;
+                std::error_code unreadable;
+                EXPECT_EQ(fs::read_symlink(at, unreadable), linkTarget) << what;
+                EXPECT_FALSE(fs::exists(runFolder / "out.wav")) << what << ": refused before rendering";
+            } else {
+                EXPECT_EQ(exitCode, 0) << what << ": " << err_;
+                EXPECT_EQ(fs::symlink_status(at).type(), fs::file_type::regular) << what << ": the link is replaced";
+            }
+            EXPECT_EQ(temporaryFiles(runFolder), std::vector<std::string>()) << what;
+            fs::remove_all(runFolder);
         }
     }
-    EXPECT_EQ(fs::status(path("target.fifo")).type(), fs::file_type::fifo);
-    EXPECT_EQ(temporaryFiles(), std::vector<std::string>());
+    EXPECT_EQ(fs::status(targets / "fifo").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(targets / "folder"));
+    EXPECT_EQ(readText(targets / "file"), "the target");
+    EXPECT_FALSE(fs::exists(targets / "missing"));
 }
 
-// The render is caught mid-way by feeding its input through a FIFO and holding back the rest.
-TEST_F(RenderStreamsTest, SignalsStopTheRenderAndLeaveTheOutputAsItWas)
+// A render is stopped while it waits for its input: a FIFO with no writer yet, or a writer that
+// stalls with the input's header unfinished or half of its audio given. The writer stays open
+// until the host has ended, so nothing but the signal ends the wait.
+TEST_F(RenderStreamsTest, SignalsStopTheRenderWhileItWaitsForInput)
 {
     const std::string input = readText(writeInput(48000));
-    const std::string fifo = path("in.fifo");
-    const std::string out = path("out.wav");
-    const std::string errorFile = path("stderr");
+    const struct {
+        const char* stage;
+        bool writer;
+        size_t bytes;  // given before the writer stalls
+        bool outputStarted;
+    } stages[] = {
+        {"no writer", false, 0, false},
+        {"part of the header", true, 44, false},
+        {"half of the audio", true, input.size() / 2, true},
+    };
     const struct {
         int signal;
         const char* name;
         int exitCode;
-    } cases[] = {
-        {SIGINT, "SIGINT", 130},
-        {SIGTERM, "SIGTERM", 143},
-    };
-    // A host that ends early must not take the test down with it.
-    struct sigaction ignore {}, previous {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGPIPE, &ignore, &previous);
-    using Clock = std::chrono::steady_clock;
-    for (const auto& c : cases) {
-        std::ofstream(out) << "the earlier output";
-        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        const pid_t host = ::fork();
-        ASSERT_GE(host, 0);
-        if (host == 0) {
-            const int err = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int nul = ::open("/dev/null", O_WRONLY);
-            ::dup2(nul, 1);
-            ::dup2(err, 2);
-            ::execl(ZYQ_HOST_PATH, "lumenta-host", "render", ZYQ_BUNDLE_PATH, fifo.c_str(), out.c_str(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        // Until the host opens its end, a writer cannot open without blocking (ENXIO).
-        const auto deadline = Clock::now() + std::chrono::seconds(30);
-        int fd = -1;
-        while ((fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && Clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_GE(fd, 0) << c.name << ": the host never opened its input";
-        ::fcntl(fd, F_SETFL, 0);
-        const size_t half = input.size() / 2;
-        for (size_t written = 0; written < half;) {
-            const ssize_t n = ::write(fd, input.data() + written, half - written);
-            ASSERT_GT(n, 0) << c.name;
-            written += static_cast<size_t>(n);
-        }
-        while (temporaryFiles().empty() && Clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_FALSE(temporaryFiles().empty()) << c.name << ": the host never started its output";
+    } signals[] = {{SIGINT, "SIGINT", 130}, {SIGTERM, "SIGTERM", 143}, {SIGHUP, "SIGHUP", 129}};
+    for (const auto& stage : stages) {
+        for (const auto& s : signals) {
+            const std::string what = std::string(s.name) + " with " + stage.stage;
+            std::ofstream(path("out.wav")) << "the earlier output";
+            ASSERT_EQ(::mkfifo(path("in.fifo").c_str(), 0600), 0);
+            startRender(path("in.fifo"), path("out.wav"));
+            if (stage.writer) {
+                ASSERT_TRUE(feedAndStall(input, stage.bytes)) << what;
+                ASSERT_TRUE(waitsIn({SYS_read})) << what << ": the host waits for more input";
+            } else {
+                ASSERT_TRUE(holds(path("in.fifo"))) << what << ": the host opened its input";
+                ASSERT_TRUE(waitsIn({SYS_poll, SYS_ppoll})) << what << ": the host waits for a writer";
+            }
+            ASSERT_TRUE(running()) << what;
+            ASSERT_EQ(!temporaryFiles(folder).empty(), stage.outputStarted) << what;
+            ASSERT_EQ(readText(path("out.wav")), "the earlier output") << what;
 
-        ::kill(host, c.signal);
-        ::close(fd);
-        int status = 0;
-        while (::waitpid(host, &status, WNOHANG) == 0 && Clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (Clock::now() >= deadline) {
-            ::kill(host, SIGKILL);
-            ::waitpid(host, &status, 0);
-            ADD_FAILURE() << c.name << ": the host did not end";
+            ASSERT_EQ(::kill(host, s.signal), 0);
+            const int status = waitForEnd();
+            ASSERT_TRUE(WIFEXITED(status)) << what << ": ended by signal " << WTERMSIG(status);
+            EXPECT_EQ(WEXITSTATUS(status), s.exitCode) << what;
+            const std::string errors = readText(path("stderr"));
+            EXPECT_NE(errors.find(std::string("stopped by ") + s.name), std::string::npos)
+                << what << ": " << errors;
+            EXPECT_EQ(readText(path("out.wav")), "the earlier output") << what;
+            EXPECT_EQ(temporaryFiles(folder), std::vector<std::string>()) << what;
+            fs::remove(path("in.fifo"));
         }
-        ASSERT_TRUE(WIFEXITED(status)) << c.name << ": ended by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.name;
-        const std::string errors = readText(errorFile);
-        EXPECT_NE(errors.find(c.name), std::string::npos) << errors;
-        EXPECT_NE(errors.find(out), std::string::npos) << errors;
-        EXPECT_EQ(readText(out), "the earlier output") << c.name;
-        EXPECT_EQ(temporaryFiles(), std::vector<std::string>()) << c.name;
-        fs::remove(fifo);
     }
-    ::sigaction(SIGPIPE, &previous, nullptr);
+}
+
+// Two signals at once: the second ends the process by that signal without waiting for the
+// render to stop, and the unfinished output goes first.
+TEST_F(RenderStreamsTest, ASecondSignalEndsTheRenderAtOnceWithoutItsTemporaryFile)
+{
+    const std::string input = readText(writeInput(48000));
+    const std::pair<int, int> pairs[] = {{SIGINT, SIGTERM}, {SIGTERM, SIGHUP}, {SIGHUP, SIGINT}};
+    for (const auto& [first, second] : pairs) {
+        const std::string what = std::string(strsignal(first)) + " and " + strsignal(second);
+        std::ofstream(path("out.wav")) << "the earlier output";
+        ASSERT_EQ(::mkfifo(path("in.fifo").c_str(), 0600), 0);
+        startRender(path("in.fifo"), path("out.wav"));
+        ASSERT_TRUE(feedAndStall(input, input.size() / 2)) << what;
+        ASSERT_TRUE(waitsIn({SYS_read})) << what;
+        ASSERT_TRUE(running()) << what;
+        ASSERT_FALSE(temporaryFiles(folder).empty()) << what << ": the host started its output";
+
+        // Both are pending when the host goes on, so both reach it before it can stop.
+        ASSERT_EQ(::kill(host, SIGSTOP), 0);
+        ASSERT_EQ(::kill(host, first), 0);
+        ASSERT_EQ(::kill(host, second), 0);
+        ASSERT_EQ(::kill(host, SIGCONT), 0);
+        const int status = waitForEnd();
+        ASSERT_TRUE(WIFSIGNALED(status)) << what << ": exit code " << WEXITSTATUS(status);
+        EXPECT_TRUE(WTERMSIG(status) == first || WTERMSIG(status) == second) << what << ": " << WTERMSIG(status);
+        EXPECT_EQ(readText(path("out.wav")), "the earlier output") << what;
+        EXPECT_EQ(temporaryFiles(folder), std::vector<std::string>()) << what;
+        fs::remove(path("in.fifo"));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // lumenta-host's editor with the preset bar's in-window save prompt open (no dialog program on
-// PATH): SIGTERM and SIGINT close the editor as they do without the prompt, promptly, with the
-// state written and exit code 0.
+// PATH): SIGTERM, SIGINT and SIGHUP close the editor as they do without the prompt, promptly,
+// with the state written and exit code 0.
 // GoogleTest before Xlib, whose None macro would clash with GoogleTest's own.
 #include <gtest/gtest.h>
 
@@ -135,7 +135,7 @@ TEST_F(SavePromptOnX11, EndSignalsCloseTheEditorWhileThePromptIsShown)
     // 814 x 235 editor, covers (175, 160) with its plain colour.
     constexpr int kSaveX = 30, kSaveY = 39, kPanelX = 175, kPanelY = 160;
     constexpr unsigned long kPanelColour = 0x2C2E34;
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const std::string stateOut = (folder / "state.plist").string();
         fs::remove(stateOut);

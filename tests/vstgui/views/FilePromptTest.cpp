@@ -290,8 +290,8 @@ TEST_F(FilePrompt, ClosingTheFrameDuringThePromptAnswersNothing) {
 volatile std::sig_atomic_t gSignalsSeen = 0;
 extern "C" void countSignal(int) { gSignalsSeen = gSignalsSeen + 1; }
 
-// SIGINT and SIGTERM end the prompt with no answer and then reach the program's own handler
-// once; a signal the program ignores changes nothing.
+// SIGINT, SIGTERM and SIGHUP end the prompt with no answer and then reach the program's own
+// handler once; a signal the program ignores changes nothing.
 TEST_F(FilePrompt, EndSignalsCancelThePromptAndReachTheProgramsHandler) {
     struct Case {
         int signal;
@@ -301,6 +301,7 @@ TEST_F(FilePrompt, EndSignalsCancelThePromptAndReachTheProgramsHandler) {
     } cases[] = {
         {SIGTERM, countSignal, std::nullopt, 1},
         {SIGINT, countSignal, std::nullopt, 1},
+        {SIGHUP, countSignal, std::nullopt, 1},
         {SIGINT, SIG_IGN, folder / "preset.zyq", 0},
     };
     for (const Case& c : cases) {
