@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
 #include "platform/PlistDictionary.h"
+#include "platform/PlistNesting.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -36,6 +37,12 @@ LoadResult loadDictionary(const std::string& path, PlistDictionary* dictionary) 
     if (!parsed) return LoadResult::Unparsable;
     *dictionary = std::move(*parsed);
     return LoadResult::Loaded;
+}
+
+// What loadDictionary takes back, so that no write leaves a file the next read would refuse.
+bool readsBack(const std::vector<uint8_t>& bytes) {
+    return !bytes.empty() && bytes.size() <= kMaxPreferencesFileSize &&
+           checkPlistShape(bytes.data(), bytes.size()) == PlistShape::Within;
 }
 
 // Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.
@@ -123,7 +130,7 @@ bool FilePreferencesStore::synchronizeLocked() {
             dictionary.remove(key);
     }
     const std::vector<uint8_t> bytes = dictionary.toXml();
-    if (bytes.empty() || !writeFileAtomically(filePath_, bytes.data(), bytes.size())) return false;
+    if (!readsBack(bytes) || !writeFileAtomically(filePath_, bytes.data(), bytes.size())) return false;
     pending_.clear();
     return true;
 }

@@ -6,7 +6,9 @@
 // it and renames it into place, so a crash or a full disk leaves the previous file whole.
 // A lock that another process keeps for about a second makes that synchronisation fail; the
 // file keeps its content and the changes stay pending in this process.
-// A file that cannot be parsed reads as empty and is moved aside before the next write.
+// A file that cannot be parsed, or that holds more than any preferences file needs (see
+// PlistNesting.h), reads as empty and is moved aside, renamed as it is, before the next write.
+// A synchronisation whose file would be refused on reading fails and writes nothing.
 #pragma once
 
 #include "platform/PreferencesStore.h"

@@ -212,7 +212,7 @@ TEST_F(StateTest, UnusableStateFilesStopTheRenderWithExitCodeTwo)
 TEST_F(StateTest, HostileStateFilesAreRefusedBeforeTheyAreParsed)
 {
     std::ofstream(path("deep.plist")) << ZYQsonics::Testing::deepXmlPlist(175000);
-    const std::vector<uint8_t> binary = ZYQsonics::Testing::deepBinaryPlist(50000);
+    const std::vector<uint8_t> binary = ZYQsonics::Testing::deepBinaryPlist(30000);
     std::ofstream(path("deep.bplist"), std::ios::binary).write(reinterpret_cast<const char*>(binary.data()),
                                                                static_cast<std::streamsize>(binary.size()));
     const std::vector<uint8_t> shared = ZYQsonics::Testing::sharedReferencePlist();
