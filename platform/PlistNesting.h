@@ -28,12 +28,16 @@ constexpr uint64_t kMaxPlistDictionaryKeys = 1024;
 // objects (keys included) and the bytes of its texts and data.
 constexpr uint64_t kMaxPlistObjects = 32768;
 constexpr uint64_t kMaxPlistPayloadBytes = uint64_t{2} << 20;
+// The library decodes each character reference of an XML text ("&amp;") by moving the rest of
+// the text, so the references of a text times its length, summed over the texts, are bounded.
+constexpr uint64_t kMaxPlistReferenceWork = uint64_t{1} << 30;
 
 struct PlistLimits {
     int maxDepth = kMaxPlistNesting;
     uint64_t maxDictionaryKeys = kMaxPlistDictionaryKeys;
     uint64_t maxObjects = kMaxPlistObjects;
     uint64_t maxPayloadBytes = kMaxPlistPayloadBytes;
+    uint64_t maxReferenceWork = kMaxPlistReferenceWork;
 };
 
 // The most the library's tree can hold, as the check counted it: levels, objects (keys
@@ -48,7 +52,8 @@ struct PlistMeasure {
 enum class PlistShape {
     Within,
     TooDeep,     // nests deeper than the limit, or loops
-    TooLarge,    // the parsed tree would hold more keys, objects or bytes than the limits
+    TooLarge,    // the parsed tree would hold more keys, objects or bytes than the limits, or
+                 // its texts more character references than the library decodes quickly
     Unreadable,  // malformed, or a form the library could read differently
 };
 

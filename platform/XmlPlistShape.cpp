@@ -180,11 +180,13 @@ private:
     // A value's text up to its closing tag: character data and comments may break it, any
     // other markup is refused. Counts the bytes the library makes of it.
     PlistShape readText(Element element, const char* name, size_t nameLength) {
-        uint64_t bytes = 0;
+        uint64_t bytes = 0, raw = 0, references = 0;
         for (;;) {
             const char* text = at_;
             if (!skipTo('<')) return PlistShape::Unreadable;
             bytes += element == Element::Data ? base64Characters(text, at_) : textBytes(text, at_);
+            raw += static_cast<uint64_t>(at_ - text);
+            references += static_cast<uint64_t>(std::count(text, at_, '&'));
             ++at_;
             if (startsWith("![CDATA[")) {
                 at_ += 8;
@@ -192,6 +194,7 @@ private:
                 if (!skipPast("]]>")) return PlistShape::Unreadable;
                 const char* dataEnd = at_ - 3;
                 bytes += element == Element::Data ? base64Characters(data, dataEnd) : static_cast<uint64_t>(dataEnd - data);
+                raw += static_cast<uint64_t>(dataEnd - data);
             } else if (startsWith("!--")) {
                 at_ += 3;
                 if (!skipPast("-->")) return PlistShape::Unreadable;
@@ -201,6 +204,10 @@ private:
                 return PlistShape::Unreadable;
             }
         }
+        // The library decodes each reference by moving the rest of its text.
+        if (references > 0 && raw > (limits_.maxReferenceWork - referenceWork_) / references)
+            return PlistShape::TooLarge;
+        referenceWork_ += references * raw;
         if (element == Element::Data) bytes = (bytes * 3 + 3) / 4;
         if (element == Element::Scalar) bytes = 0;
         counted_.payloadBytes = std::min(counted_.payloadBytes + bytes, limits_.maxPayloadBytes + 1);
@@ -273,6 +280,7 @@ private:
     int depth_ = 0;           // open dictionaries and arrays
     bool seenElement_ = false;
     bool seenDocumentType_ = false;
+    uint64_t referenceWork_ = 0;
     PlistMeasure counted_;
 };
 

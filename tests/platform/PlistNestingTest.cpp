@@ -188,6 +188,12 @@ PlistLimits withBytes(uint64_t most) {
     return limits;
 }
 
+PlistLimits withReferenceWork(uint64_t most) {
+    PlistLimits limits;
+    limits.maxReferenceWork = most;
+    return limits;
+}
+
 // The library copies a binary list's object wherever it is referenced, so what counts is the
 // tree with every reference expanded; an XML list's tree grows only with its text, which the
 // library shrinks (references, base64) but never grows.
@@ -227,6 +233,13 @@ TEST(PlistNestingTest, TreesAreMeasuredWithEverySharedReferenceExpanded) {
          PlistShape::Within},
         {"XML text of one byte more", bytesOf(inPlist("<array><string>a&amp;bc</string><key>&lt;&gt;</key></array>")),
          withBytes(5), PlistShape::TooLarge},
+        {"XML references times the length of their text, as many as allowed",
+         bytesOf(inPlist("<array><string>&amp;&lt;" + std::string(15, 'x') + "</string><key>k</key></array>")),
+         withReferenceWork(48), PlistShape::Within},
+        {"one byte more", bytesOf(inPlist("<array><string>&amp;&lt;" + std::string(16, 'x') + "</string></array>")),
+         withReferenceWork(48), PlistShape::TooLarge},
+        {"80,000 references in one text", bytesOf(inPlist("<string>" + repeat("&amp;", 80000) + "</string>")),
+         PlistLimits{}, PlistShape::TooLarge},
         {"base64 counted as the bytes it decodes to",
          bytesOf(inPlist("<data>\n\tQUJD\n\tREVG\n</data>")), withBytes(6), PlistShape::Within},
         {"base64 of one byte more", bytesOf(inPlist("<data>\n\tQUJD\n\tREVG\n\tRw==\n</data>")), withBytes(6),

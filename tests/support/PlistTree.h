@@ -1,6 +1,6 @@
 // Test support: what the property-list library built, counted as the shape check counts it
 // (levels with the root at 1 and a dictionary's keys one level below it, objects with keys
-// included, keys of the largest dictionary, bytes of texts, keys and data). The tree is walked
+// included, keys of the largest dictionary, bytes of texts and data). The tree is walked
 // with an explicit stack, so a tree of any depth is measured without recursion.
 #pragma once
 
@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace ZYQsonics::Testing {
@@ -41,16 +40,14 @@ inline PlistMeasure measurePlistTree(plist_t root)
             plist_dict_iter iterator = nullptr;
             plist_dict_new_iter(visit.node, &iterator);
             for (;;) {
-                char* key = nullptr;
+                // Keys are not read: the library's accessor asserts on a key holding a zero byte.
                 plist_t value = nullptr;
-                plist_dict_next_item(visit.node, iterator, &key, &value);
+                plist_dict_next_item(visit.node, iterator, nullptr, &value);
                 if (!value)
                     break;
                 // The key is an object one level down, as it is in the file.
                 measure.depth = std::max(measure.depth, visit.level + 1);
                 ++measure.objects;
-                measure.payloadBytes += key ? std::strlen(key) : 0;
-                std::free(key);
                 pending.push_back({value, visit.level + 1});
             }
             std::free(iterator);
