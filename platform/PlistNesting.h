@@ -11,7 +11,8 @@
 // comments and character data end at their first closing marker, and the text of a value runs
 // to its closing tag. What the two readers could see differently is refused instead: a document
 // type with an internal subset, a tag the library does not know, a closing tag that does not
-// close the open element, character data or a declaration between elements.
+// close the open element, character data or a declaration between elements, a second value at
+// the top (after an empty root container the library puts it inside).
 #pragma once
 
 #include <cstddef>

@@ -165,6 +165,9 @@ private:
     }
 
     PlistShape count(Element element) {
+        // One value at the top: after an empty root container, the library would put the next
+        // value inside it.
+        if (depth_ == 0 && seenElement_) return PlistShape::Unreadable;
         seenElement_ = true;
         counted_.depth = std::max(counted_.depth, depth_ + 1);
         if (counted_.depth > limits_.maxDepth) return PlistShape::TooDeep;

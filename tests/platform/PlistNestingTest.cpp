@@ -141,6 +141,9 @@ TEST(PlistNestingTest, XmlIsReadAsTheLibraryReadsIt) {
         {"a <plist> element inside a value", inPlist("<array><plist>" + deep + "</plist></array>"),
          PlistShape::Unreadable},
         {"'/' that does not end the tag", inPlist("<array/ >" + deep + "</array>"), PlistShape::Unreadable},
+        {"a value after an empty root, which the library puts inside it", inPlist("<array/>" + nested(16)),
+         PlistShape::Unreadable},
+        {"a value after the <plist> element", inPlist("<array/>") + nested(16), PlistShape::Unreadable},
         {"an unfinished tag", "<plist><array", PlistShape::Unreadable},
         {"an unfinished value", inPlist("<array><true/>"), PlistShape::Unreadable},
     };
