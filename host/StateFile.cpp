@@ -39,7 +39,9 @@ bool readStateFile(const std::string& path, plist_t& out, std::string& error)
         error = "the state file \"" + path + "\" holds far more keys, objects or data than a class-info dictionary";
         return false;
     case PlistShape::Unreadable:
-        error = "the state file \"" + path + "\" is not a property-list dictionary this program reads";
+        error = "the state file \"" + path +
+                "\" is not a property-list dictionary this program reads (it is malformed, or has a form it does not "
+                "take, such as a document type with an internal subset)";
         return false;
     case PlistShape::Within:
         break;

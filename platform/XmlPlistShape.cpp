@@ -218,8 +218,9 @@ private:
     }
 
     PlistShape closeContainer() {
-        if (open_.empty() || !closes(containerName(open_.back().element), std::strlen(containerName(open_.back().element))))
-            return PlistShape::Unreadable;
+        if (open_.empty()) return PlistShape::Unreadable;
+        const char* name = containerName(open_.back().element);
+        if (!closes(name, std::strlen(name))) return PlistShape::Unreadable;
         if (open_.back().element != Element::Plist) --depth_;
         open_.pop_back();
         return PlistShape::Within;
