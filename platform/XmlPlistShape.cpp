@@ -211,7 +211,7 @@ private:
         if (references > 0 && raw > (limits_.maxReferenceWork - referenceWork_) / references)
             return PlistShape::TooLarge;
         referenceWork_ += references * raw;
-        if (element == Element::Data) bytes = (bytes * 3 + 3) / 4;
+        if (element == Element::Data) bytes = bytes * 3 / 4;  // six bits a character
         if (element == Element::Scalar) bytes = 0;
         counted_.payloadBytes = std::min(counted_.payloadBytes + bytes, limits_.maxPayloadBytes + 1);
         return counted_.payloadBytes > limits_.maxPayloadBytes ? PlistShape::TooLarge : PlistShape::Within;
