@@ -23,11 +23,12 @@ namespace ZYQsonics {
 // Levels of values, keys included: a root dictionary holding a key and its value is 2. The
 // <plist> element around the root is not a value.
 constexpr int kMaxPlistNesting = 16;
-// Keys of any one dictionary.
-constexpr uint64_t kMaxPlistDictionaryKeys = 1024;
+// Keys of any one dictionary. Keys that share one hash make the library's dictionaries
+// quadratic, so a file at the limits costs in proportion to keys times objects.
+constexpr uint64_t kMaxPlistDictionaryKeys = 512;
 // The tree the library builds, with every shared reference of a binary list copied: its
 // objects (keys included) and the bytes of its texts and data.
-constexpr uint64_t kMaxPlistObjects = 32768;
+constexpr uint64_t kMaxPlistObjects = 16384;
 constexpr uint64_t kMaxPlistPayloadBytes = uint64_t{2} << 20;
 // The library decodes each character reference of an XML text ("&amp;") by moving the rest of
 // the text, so the references of a text times its length, summed over the texts, are bounded.

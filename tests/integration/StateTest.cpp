@@ -227,7 +227,7 @@ std::vector<HostilePlist> hostilePlists()
     return {
         {"deep.plist", deepXmlPlist(175000)},
         {"doctype.plist", doctypeHiddenDeepPlist(200000)},
-        {"deep.bplist", text(deepBinaryPlist(30000))},
+        {"deep.bplist", text(deepBinaryPlist(16000))},
         {"shared.bplist", text(sharedReferencePlist())},
         {"shared-data.bplist", text(sharedDataPlist(17, 1u << 20))},
         {"keys.plist", keysXmlPlist(collidingKeys(131072))},
