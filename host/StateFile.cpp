@@ -37,10 +37,12 @@ bool readStateFile(const std::string& path, plist_t& out, std::string& error)
         error = "the state file \"" + path + "\" nests deeper than a class-info dictionary can";
         return false;
     case PlistShape::TooLarge:
-        error = "the state file \"" + path + "\" expands to far more than a class-info dictionary holds";
+        error = "the state file \"" + path + "\" holds far more keys, objects or data than a class-info dictionary";
         return false;
     case PlistShape::Unreadable:
-        error = "the state file \"" + path + "\" is not a property-list dictionary";
+        error = "the state file \"" + path +
+                "\" is not a property-list dictionary this program reads (it is malformed, or has a form it does not "
+                "take, such as a document type with an internal subset)";
         return false;
     case PlistShape::Within:
         break;

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
 #include "platform/PlistDictionary.h"
+#include "platform/PlistNesting.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,14 +18,14 @@ namespace {
 
 constexpr size_t kMaxPreferencesFileSize = 16u * 1024u * 1024u;
 
-enum class LoadResult { Loaded, Unparsable, Failed };
+enum class LoadResult { Loaded, Missing, Unparsable, Failed };
 
 LoadResult loadDictionary(const std::string& path, PlistDictionary* dictionary) {
     std::vector<uint8_t> bytes;
     switch (readWholeFile(path, kMaxPreferencesFileSize, &bytes)) {
     case FileReadStatus::Missing:
         *dictionary = PlistDictionary();
-        return LoadResult::Loaded;
+        return LoadResult::Missing;
     case FileReadStatus::Ok:
         break;
     case FileReadStatus::TooLarge:
@@ -36,6 +37,12 @@ LoadResult loadDictionary(const std::string& path, PlistDictionary* dictionary) 
     if (!parsed) return LoadResult::Unparsable;
     *dictionary = std::move(*parsed);
     return LoadResult::Loaded;
+}
+
+// What loadDictionary takes back, so that no write leaves a file the next read would refuse.
+bool readsBack(const std::vector<uint8_t>& bytes) {
+    return !bytes.empty() && bytes.size() <= kMaxPreferencesFileSize &&
+           checkPlistShape(bytes.data(), bytes.size()) == PlistShape::Within;
 }
 
 // Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.
@@ -106,8 +113,10 @@ bool FilePreferencesStore::synchronizeLocked() {
     if (!lock.locked()) return false;
 
     PlistDictionary dictionary;
-    switch (loadDictionary(filePath_, &dictionary)) {
+    const LoadResult loaded = loadDictionary(filePath_, &dictionary);
+    switch (loaded) {
     case LoadResult::Loaded:
+    case LoadResult::Missing:
         break;
     case LoadResult::Unparsable:
         if (!moveAside(filePath_)) return false;
@@ -116,16 +125,27 @@ bool FilePreferencesStore::synchronizeLocked() {
     case LoadResult::Failed:
         return false;
     }
+    std::vector<uint8_t> bytes = withPending(std::move(dictionary)).toXml();
+    if (!readsBack(bytes) && loaded == LoadResult::Loaded) {
+        // What the file held cannot be written back in a form a read takes (a binary list
+        // full of text the XML escapes, say): it is kept aside as it is, and the changes are
+        // written alone.
+        bytes = withPending(PlistDictionary()).toXml();
+        if (readsBack(bytes) && !moveAside(filePath_)) return false;
+    }
+    if (!readsBack(bytes) || !writeFileAtomically(filePath_, bytes.data(), bytes.size())) return false;
+    pending_.clear();
+    return true;
+}
+
+PlistDictionary FilePreferencesStore::withPending(PlistDictionary dictionary) const {
     for (const auto& [key, value] : pending_) {
         if (value)
             dictionary.set(key, *value);
         else
             dictionary.remove(key);
     }
-    const std::vector<uint8_t> bytes = dictionary.toXml();
-    if (bytes.empty() || !writeFileAtomically(filePath_, bytes.data(), bytes.size())) return false;
-    pending_.clear();
-    return true;
+    return dictionary;
 }
 
 }  // namespace ZYQsonics

@@ -6,9 +6,14 @@
 // it and renames it into place, so a crash or a full disk leaves the previous file whole.
 // A lock that another process keeps for about a second makes that synchronisation fail; the
 // file keeps its content and the changes stay pending in this process.
-// A file that cannot be parsed reads as empty and is moved aside before the next write.
+// A file that cannot be parsed, or that holds more than any preferences file needs (see
+// PlistNesting.h), reads as empty and is moved aside, renamed as it is, before the next write.
+// No write leaves a file that a read would refuse: a file whose content could be written back
+// only in such a form is moved aside too, and changes that alone make such a file are not
+// written (the synchronisation fails).
 #pragma once
 
+#include "platform/PlistDictionary.h"
 #include "platform/PreferencesStore.h"
 
 #include <map>
@@ -29,6 +34,8 @@ public:
 
 private:
     bool synchronizeLocked();
+    // The dictionary with this process's pending changes made in it.
+    PlistDictionary withPending(PlistDictionary dictionary) const;
 
     const std::string filePath_;
     std::mutex mutex_;

@@ -1,5 +1,7 @@
 #include "host/AudioFile.h"
 #include "host/StateFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/PlistDictionary.h"
 #include "tests/support/DeepPlists.h"
 #include "tests/support/LockHolder.h"
 
@@ -209,15 +211,34 @@ TEST_F(StateTest, UnusableStateFilesStopTheRenderWithExitCodeTwo)
     EXPECT_EQ(render("x.wav", "--state-in"), 2) << "a missing file name";
 }
 
+// Files that would crash the property-list library, or keep it busy for minutes, each with
+// what it does: nesting that overflows the stack (one hidden behind its document type), shared
+// references that expand beyond any memory or to a gigabyte of data, and dictionaries of keys
+// that share one hash in the library.
+struct HostilePlist {
+    const char* name;
+    std::string bytes;
+};
+
+std::vector<HostilePlist> hostilePlists()
+{
+    using namespace ZYQsonics::Testing;
+    auto text = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    return {
+        {"deep.plist", deepXmlPlist(175000)},
+        {"doctype.plist", doctypeHiddenDeepPlist(200000)},
+        {"deep.bplist", text(deepBinaryPlist(16000))},
+        {"shared.bplist", text(sharedReferencePlist())},
+        {"shared-data.bplist", text(sharedDataPlist(17, 1u << 20))},
+        {"keys.plist", keysXmlPlist(collidingKeys(131072))},
+        {"keys.bplist", text(keysBinaryPlist(collidingKeys(16384)))},
+    };
+}
+
 TEST_F(StateTest, HostileStateFilesAreRefusedBeforeTheyAreParsed)
 {
-    std::ofstream(path("deep.plist")) << ZYQsonics::Testing::deepXmlPlist(175000);
-    const std::vector<uint8_t> binary = ZYQsonics::Testing::deepBinaryPlist(50000);
-    std::ofstream(path("deep.bplist"), std::ios::binary).write(reinterpret_cast<const char*>(binary.data()),
-                                                               static_cast<std::streamsize>(binary.size()));
-    const std::vector<uint8_t> shared = ZYQsonics::Testing::sharedReferencePlist();
-    std::ofstream(path("shared.bplist"), std::ios::binary).write(reinterpret_cast<const char*>(shared.data()),
-                                                                 static_cast<std::streamsize>(shared.size()));
+    for (const HostilePlist& hostile : hostilePlists())
+        std::ofstream(path(hostile.name), std::ios::binary) << hostile.bytes;
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     std::ofstream(path("huge.plist")).close();
     fs::resize_file(path("huge.plist"), (size_t{65} << 20));  // sparse: no disk space is used
@@ -228,8 +249,12 @@ TEST_F(StateTest, HostileStateFilesAreRefusedBeforeTheyAreParsed)
     };
     const Case cases[] = {
         {path("deep.plist"), "nests deeper"},
+        {path("doctype.plist"), "not a property-list dictionary"},
         {path("deep.bplist"), "nests deeper"},
-        {path("shared.bplist"), "expands to far more"},
+        {path("shared.bplist"), "holds far more"},
+        {path("shared-data.bplist"), "holds far more"},
+        {path("keys.plist"), "holds far more"},
+        {path("keys.bplist"), "holds far more"},
         {"/dev/zero", "not a regular file"},
         {path("fifo"), "not a regular file"},
         {path("huge.plist"), "larger than 64 MiB"},
@@ -253,6 +278,38 @@ TEST_F(StateTest, PreferencesLockHeldByAnotherProcessDoesNotStopTheRender)
     EXPECT_EQ(render("second.wav", ""), 0) << "124 means the render waited for the lock: " << errors;
     std::ifstream in(preferences);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "kept as it is");
+}
+
+// A hostile preferences file neither crashes nor slows the render: the product's is read and
+// refused, the host's is moved aside as it is when the render writes its own settings.
+TEST_F(StateTest, HostilePreferencesFilesAreRefusedAndTheRenderCarriesOn)
+{
+    const std::string preferences = path("config") + "/ZYQsonics";
+    for (const char* file : {"com.zyqsonics.lumenta.plist", "com.zyqsonics.shared.plist", "host-lumenta-host.plist"}) {
+        for (const HostilePlist& hostile : hostilePlists()) {
+            fs::remove_all(preferences);
+            fs::create_directories(preferences);
+            std::ofstream(preferences + "/" + file, std::ios::binary) << hostile.bytes;
+            const std::string shown = std::string(file) + " as " + hostile.name;
+            ASSERT_EQ(render("x.wav", ""), 0) << shown << " (124: it did not end): " << errors;
+            EXPECT_EQ(read("x.wav").frameCount(), 12000u) << shown;
+            std::vector<std::string> keptAside;
+            for (const auto& entry : fs::directory_iterator(preferences)) {
+                const std::string name = entry.path().filename().string();
+                if (name.find(".unreadable-") == std::string::npos && name != file)
+                    continue;
+                std::ifstream in(entry.path(), std::ios::binary);
+                if (std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == hostile.bytes)
+                    keptAside.push_back(name);
+            }
+            EXPECT_EQ(keptAside.size(), 1u) << shown << ": the file itself, at its name or aside";
+            std::vector<uint8_t> userDefaults;
+            ASSERT_EQ(ZYQsonics::readWholeFile(preferences + "/host-lumenta-host.plist", 1 << 20, &userDefaults),
+                      ZYQsonics::FileReadStatus::Ok)
+                << shown << ": the host's settings are written again";
+            EXPECT_TRUE(ZYQsonics::PlistDictionary::parse(userDefaults)) << shown;
+        }
+    }
 }
 
 // What lies at a name an earlier version used for its temporary files stays as it is.

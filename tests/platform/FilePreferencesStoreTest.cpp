@@ -2,11 +2,13 @@
 #include "platform/FilePreferencesProvider.h"
 #include "platform/FilePreferencesStore.h"
 #include "platform/PlistDictionary.h"
+#include "platform/PlistNesting.h"
 #include "platform/TemporaryFolder.h"
 #include "tests/support/DeepPlists.h"
 #include "tests/support/LockHolder.h"
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include <chrono>
 #include <csignal>
@@ -169,11 +171,19 @@ TEST_F(FilePreferencesStoreTest, ReadOnlyFolderRefusesTheWrite) {
 TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnWrite) {
     std::filesystem::create_directories(folder / "sub");
     FilePreferencesStore store(file());
-    // In quick succession: no copy may replace another. The nested list would overflow the
-    // parser's stack if it were parsed, the shared references exhaust its memory.
-    const std::vector<uint8_t> shared = Testing::sharedReferencePlist();
-    const std::vector<std::string> garbages = {"this is not a property list", "nor is this",
-                                               Testing::deepXmlPlist(175000), std::string(shared.begin(), shared.end())};
+    // In quick succession: no copy may replace another. The nested lists would overflow the
+    // parser's stack if they were parsed (one hides its nesting behind its document type), the
+    // shared references exhaust its memory, the keys of one hash take it seconds, and the shared
+    // data would be written back as a file of 20 MB.
+    auto text = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    const std::vector<std::string> garbages = {"this is not a property list",
+                                               "nor is this",
+                                               Testing::deepXmlPlist(175000),
+                                               Testing::doctypeHiddenDeepPlist(200000),
+                                               text(Testing::sharedReferencePlist()),
+                                               Testing::keysXmlPlist(Testing::collidingKeys(16384)),
+                                               text(Testing::keysBinaryPlist(Testing::collidingKeys(16384))),
+                                               text(Testing::sharedDataPlist(17, 1u << 20))};
     for (const std::string& garbage : garbages) {
         std::ofstream(file(), std::ios::binary) << garbage;
         const std::string shown = garbage.substr(0, 40);
@@ -189,6 +199,74 @@ TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnW
         }
     }
     EXPECT_EQ(keptAside, std::set<std::string>(garbages.begin(), garbages.end()));
+}
+
+// A binary list holding `value` under "big", written by the library.
+std::string binaryPreferences(const PreferenceValue& value) {
+    plist_t dictionary = plist_new_dict();
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        plist_dict_set_item(dictionary, "big", plist_new_string(text->c_str()));
+    } else {
+        const auto& data = std::get<std::vector<uint8_t>>(value);
+        plist_dict_set_item(dictionary, "big", plist_new_data(reinterpret_cast<const char*>(data.data()), data.size()));
+    }
+    char* binary = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(dictionary, &binary, &length);
+    plist_free(dictionary);
+    std::string bytes(binary, length);
+    std::free(binary);
+    return bytes;
+}
+
+// Whatever a read takes is written back, as XML, in a form the next read takes too; what
+// could only be written back in a form it refuses (text whose every byte the XML escapes, so
+// that the library would take seconds to decode it) is kept aside as it is.
+TEST_F(FilePreferencesStoreTest, WhatIsReadIsWrittenBackReadableOrKeptAside) {
+    std::filesystem::create_directories(folder / "sub");
+    const struct {
+        const char* name;
+        PreferenceValue value;
+        bool writtenBack;
+    } cases[] = {
+        {"data as large as allowed", PreferenceValue(std::vector<uint8_t>(kMaxPlistPayloadBytes - 16, 0xA5)), true},
+        {"text as large as allowed, a few bytes escaped",
+         PreferenceValue(std::string(kMaxPlistPayloadBytes - 116, 'x') + std::string(100, '&')), true},
+        {"text of 65,536 escaped bytes", PreferenceValue(std::string(65536, '&')), false},
+    };
+    for (const auto& c : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "sub"))
+            std::filesystem::remove(entry.path());
+        const std::string original = binaryPreferences(c.value);
+        std::ofstream(file(), std::ios::binary) << original;
+
+        FilePreferencesStore store(file());
+        ASSERT_EQ(store.get("big"), c.value) << c.name;
+        ASSERT_TRUE(store.set("other", PreferenceValue(1.0))) << c.name;
+        EXPECT_EQ(readFresh("other"), PreferenceValue(1.0)) << c.name;
+        if (c.writtenBack) {
+            EXPECT_EQ(readFresh("big"), c.value) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(readFresh("big")) << c.name;
+        std::vector<std::string> keptAside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "sub")) {
+            if (entry.path().filename().string().find(".unreadable-") == std::string::npos) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            keptAside.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_EQ(keptAside, std::vector<std::string>{original}) << c.name;
+    }
+}
+
+// A change that would make the file larger than a read takes is not written.
+TEST_F(FilePreferencesStoreTest, AWriteTheNextReadWouldRefuseIsNotMade) {
+    FilePreferencesStore store(file());
+    ASSERT_TRUE(store.set("small", PreferenceValue(1.0)));
+    EXPECT_FALSE(store.set("huge", PreferenceValue(std::vector<uint8_t>(kMaxPlistPayloadBytes + 1, 1))));
+    EXPECT_EQ(readFresh("small"), PreferenceValue(1.0));
+    EXPECT_FALSE(readFresh("huge"));
+    EXPECT_LT(std::filesystem::file_size(file()), 4096u);
 }
 
 TEST_F(FilePreferencesStoreTest, ValuesOfOtherTypesSurviveARewrite) {

@@ -1,9 +1,11 @@
 #include "platform/PlistNesting.h"
 #include "tests/support/DeepPlists.h"
+#include "tests/support/PlistTree.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,162 +19,267 @@ void PrintTo(PlistShape shape, std::ostream* out) {
 
 namespace {
 
+using Testing::collidingKeys;
 using Testing::deepBinaryPlist;
 using Testing::deepXmlPlist;
+using Testing::sharedDataPlist;
 
 std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
-bool within(const std::vector<uint8_t>& bytes) {
-    return checkPlistShape(bytes.data(), bytes.size()) == PlistShape::Within;
-}
-
-// What the property-list library makes of bytes the check lets through.
-bool libraryParses(const std::vector<uint8_t>& bytes) {
+// What the property-list library builds of the bytes, measured as the check measures; a depth
+// of 0 when it builds nothing.
+PlistMeasure libraryTree(const std::vector<uint8_t>& bytes) {
     plist_t root = nullptr;
     plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &root);
-    if (!root) return false;
-    plist_free(root);
-    return true;
+    const PlistMeasure tree = Testing::measurePlistTree(root);
+    if (root) plist_free(root);
+    return tree;
+}
+
+// The check on the bytes, and, when it lets them through, the library on the same bytes: the
+// tree it builds must hold no more than the check counted.
+void expectShape(const std::vector<uint8_t>& bytes, const PlistLimits& limits, PlistShape expected,
+                 const std::string& name) {
+    PlistMeasure counted;
+    const PlistShape shape = checkPlistShape(bytes.data(), bytes.size(), limits, &counted);
+    EXPECT_EQ(shape, expected) << name;
+    if (shape != PlistShape::Within) return;
+    const PlistMeasure tree = libraryTree(bytes);
+    EXPECT_GT(tree.depth, 0) << name << ": the library parses it";
+    EXPECT_TRUE(Testing::fitsMeasure(tree, counted))
+        << name << ": depth " << tree.depth << "/" << counted.depth << ", objects " << tree.objects << "/"
+        << counted.objects << ", keys " << tree.mostDictionaryKeys << "/" << counted.mostDictionaryKeys << ", bytes "
+        << tree.payloadBytes << "/" << counted.payloadBytes;
 }
 
 const char* const kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                             "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                             "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
 
-TEST(PlistNestingTest, XmlIsMeasuredAsTheLibraryReadsIt) {
+std::string repeat(const std::string& text, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += text;
+    return out;
+}
+
+// Arrays `depth` levels deep.
+std::string nested(size_t depth) { return repeat("<array>", depth) + repeat("</array>", depth); }
+
+std::string inPlist(const std::string& value) { return "<plist version=\"1.0\">" + value + "</plist>\n"; }
+
+// What the library writes itself.
+std::vector<uint8_t> writtenByTheLibrary(bool binary) {
+    plist_t dictionary = plist_new_dict();
+    plist_dict_set_item(dictionary, "data", plist_new_data("abc\0def", 7));
+    plist_dict_set_item(dictionary, "text & <markup>", plist_new_string("\"quoted\" & <escaped> ]]>"));
+    plist_t list = plist_new_array();
+    plist_array_append_item(list, plist_new_real(0.5));
+    plist_array_append_item(list, plist_new_bool(1));
+    plist_dict_set_item(dictionary, "list", list);
+    char* written = nullptr;
+    uint32_t length = 0;
+    if (binary)
+        plist_to_bin(dictionary, &written, &length);
+    else
+        plist_to_xml(dictionary, &written, &length);
+    plist_free(dictionary);
+    std::vector<uint8_t> bytes(written, written + length);
+    std::free(written);
+    return bytes;
+}
+
+// Markup the two readers could take differently: each hides or shows 20 levels of arrays to a
+// reader that gets it wrong. The check reads it as the library does, or refuses it.
+TEST(PlistNestingTest, XmlIsReadAsTheLibraryReadsIt) {
+    const std::string deep = nested(20);
+    const std::vector<uint8_t> library = writtenByTheLibrary(false);
+    const std::string written(library.begin(), library.end());
     const struct {
         const char* name;
         std::string text;
-        bool accepted;
+        PlistShape shape;
     } cases[] = {
         {"a preferences file",
-         std::string(kHeader) + "<plist version=\"1.0\"><dict><key>a</key><real>0.5</real>"
-                                "<key>b</key><data>AAE=</data><key>c</key><true/></dict></plist>",
-         true},
-        {"16 levels", deepXmlPlist(kMaxPlistNesting - 1), true},
-        {"17 levels", deepXmlPlist(kMaxPlistNesting), false},
-        {"175,000 levels", deepXmlPlist(175000), false},
-        {"closing tags hidden in a comment",
-         "<plist><array><!-- </array></array> -->" + deepXmlPlist(kMaxPlistNesting - 1).substr(60), false},
-        {"opening tags in an internal subset",
-         "<!DOCTYPE plist [ <array><array> ]><plist>" + deepXmlPlist(kMaxPlistNesting - 1).substr(60), true},
-        {"a closing tag in character data",
-         "<plist><array><string><![CDATA[</array></array>]]></string></array></plist>", true},
-        {"an unfinished tag", "<plist><array", false},
+         std::string(kHeader) + inPlist("<dict><key>a</key><real>0.5</real><key>b</key><data>AAE=</data>"
+                                        "<key>c</key><true/><key>d</key><string>x</string></dict>"),
+         PlistShape::Within},
+        {"no header", inPlist("<dict/>"), PlistShape::Within},
+        {"no <plist> element", "<dict><key>a</key><true/></dict>", PlistShape::Within},
+        {"written by the library", written, PlistShape::Within},
+        {"16 levels", deepXmlPlist(kMaxPlistNesting), PlistShape::Within},
+        {"17 levels", deepXmlPlist(kMaxPlistNesting + 1), PlistShape::TooDeep},
+        {"175,000 levels", deepXmlPlist(175000), PlistShape::TooDeep},
+
+        {"a quoted '[' in the document type", Testing::doctypeHiddenDeepPlist(20), PlistShape::Unreadable},
+        {"a quoted '>' in the document type", "<!DOCTYPE plist \"a>b\">" + inPlist(deep), PlistShape::TooDeep},
+        {"an internal subset", "<!DOCTYPE plist [ <!ENTITY e \"x\"> ]>" + inPlist("<true/>"),
+         PlistShape::Unreadable},
+        {"a document type after an element", inPlist("<array><!DOCTYPE x><true/></array>"), PlistShape::Unreadable},
+        {"a quoted '?>' in a processing instruction", "<?xml version=\"?>\" ?>" + inPlist(deep),
+         PlistShape::TooDeep},
+        {"arrays inside a processing instruction's quotes", "<?x \"?>" + deep + "\" ?>" + inPlist("<true/>"),
+         PlistShape::Within},
+        {"\"<!-->\" opens a comment and does not close it",
+         inPlist("<array>" + repeat("<array><!--></array>-->", 19) + repeat("</array>", 20)), PlistShape::TooDeep},
+        {"quotes inside a comment", inPlist("<array><!-- \" -->" + deep + "<!-- \" --></array>"),
+         PlistShape::TooDeep},
+        {"arrays inside a comment", inPlist("<array><!-- " + deep + " --></array>"), PlistShape::Within},
+        {"closing tags inside quoted attributes",
+         inPlist(repeat("<array a=\"></array>\">", 20) + repeat("</array>", 20)), PlistShape::TooDeep},
+        {"a quoted '>' in an attribute", inPlist("<array a=\">\"><true/></array>"), PlistShape::Within},
+        {"closing tags in character data of a value",
+         inPlist("<array><string><![CDATA[</array></array>]]></string></array>"), PlistShape::Within},
+        {"arrays inside a comment in a value", inPlist("<array><string>a<!-- " + deep + " -->b</string></array>"),
+         PlistShape::Within},
+        {"a closing tag inside a comment in a value",
+         inPlist("<array><string>a<!-- </string> -->" + deep + "</string></array>"), PlistShape::Unreadable},
+        {"character data between elements", inPlist("<array><![CDATA[" + deep + "]]></array>"),
+         PlistShape::Unreadable},
+        {"markup in a value", inPlist("<array><string>a<array/></string></array>"), PlistShape::Unreadable},
+        {"a closing tag of another element", inPlist("<array><true/></dict>"), PlistShape::Unreadable},
+        {"an element the library does not know", inPlist("<array><foo/></array>"), PlistShape::Unreadable},
+        {"a <plist> element inside a value", inPlist("<array><plist>" + deep + "</plist></array>"),
+         PlistShape::Unreadable},
+        {"'/' that does not end the tag", inPlist("<array/ >" + deep + "</array>"), PlistShape::Unreadable},
+        {"a value after an empty root, which the library puts inside it", inPlist("<array/>" + nested(16)),
+         PlistShape::Unreadable},
+        {"a value after the <plist> element", inPlist("<array/>") + nested(16), PlistShape::Unreadable},
+        {"an unfinished tag", "<plist><array", PlistShape::Unreadable},
+        {"an unfinished value", inPlist("<array><true/>"), PlistShape::Unreadable},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(within(bytesOf(c.text)), c.accepted) << c.name;
-        if (c.accepted) {
-            EXPECT_TRUE(libraryParses(bytesOf(c.text))) << c.name;
-        }
-    }
+    for (const auto& c : cases) expectShape(bytesOf(c.text), PlistLimits{}, c.shape, c.name);
 }
 
 TEST(PlistNestingTest, BinaryListsAreMeasuredOverTheirObjectGraph) {
-    plist_t dictionary = plist_new_dict();
-    plist_dict_set_item(dictionary, "data", plist_new_data("abc", 3));
-    plist_dict_set_item(dictionary, "list", plist_new_array());
-    char* binary = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(dictionary, &binary, &length);
-    plist_free(dictionary);
-    const std::vector<uint8_t> written(binary, binary + length);
-    free(binary);
-
+    const std::vector<uint8_t> written = writtenByTheLibrary(true);
     std::vector<uint8_t> loop = deepBinaryPlist(2);
     loop[12] = 0;  // the first array, at offset 8, now holds itself
 
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
-        bool accepted;
+        PlistShape shape;
     } cases[] = {
-        {"written by the library", written, true},
-        {"16 levels", deepBinaryPlist(kMaxPlistNesting), true},
-        {"17 levels", deepBinaryPlist(kMaxPlistNesting + 1), false},
-        {"50,000 levels", deepBinaryPlist(50000), false},
-        {"16 levels, each holding the next twice", deepBinaryPlist(kMaxPlistNesting, 2), true},
-        {"60 levels, each holding the next 20 times", deepBinaryPlist(60, 20), false},
-        {"an array holding itself", loop, false},
-        {"cut before its trailer", std::vector<uint8_t>(written.begin(), written.end() - 1), false},
+        {"written by the library", written, PlistShape::Within},
+        {"16 levels", deepBinaryPlist(kMaxPlistNesting), PlistShape::Within},
+        {"17 levels", deepBinaryPlist(kMaxPlistNesting + 1), PlistShape::TooDeep},
+        {"16,000 levels", deepBinaryPlist(16000), PlistShape::TooDeep},
+        {"14 levels, each holding the next twice: 16,383 objects", deepBinaryPlist(14, 2), PlistShape::Within},
+        {"60 levels, each holding the next 20 times", deepBinaryPlist(60, 20), PlistShape::TooDeep},
+        {"an array holding itself", loop, PlistShape::TooDeep},
+        {"cut before its trailer", std::vector<uint8_t>(written.begin(), written.end() - 1), PlistShape::Unreadable},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(within(c.bytes), c.accepted) << c.name;
-        if (c.accepted) {
-            EXPECT_TRUE(libraryParses(c.bytes)) << c.name;
-        }
-    }
+    for (const auto& c : cases) expectShape(c.bytes, PlistLimits{}, c.shape, c.name);
 }
 
-// A binary list whose top array references one data object of `dataBytes` bytes `count` times.
-std::vector<uint8_t> sharedDataPlist(uint32_t count, uint32_t dataBytes) {
-    auto putBigEndian = [](std::vector<uint8_t>& out, uint64_t value, int bytes) {
-        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
-    };
-    std::vector<uint8_t> out = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xAF, 0x12};
-    putBigEndian(out, count, 4);
-    for (uint32_t k = 0; k < count; ++k) putBigEndian(out, 1, 4);
-    const uint64_t dataOffset = out.size();
-    out.insert(out.end(), {0x4F, 0x12});
-    putBigEndian(out, dataBytes, 4);
-    out.resize(out.size() + dataBytes, 0x55);
-    const uint64_t tableOffset = out.size();
-    putBigEndian(out, 8, 4);
-    putBigEndian(out, dataOffset, 4);
-    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});
-    putBigEndian(out, 2, 8);  // object count
-    putBigEndian(out, 0, 8);  // top object
-    putBigEndian(out, tableOffset, 8);
-    return out;
+PlistLimits withKeys(uint64_t most) {
+    PlistLimits limits;
+    limits.maxDictionaryKeys = most;
+    return limits;
+}
+
+PlistLimits withObjects(uint64_t most) {
+    PlistLimits limits;
+    limits.maxObjects = most;
+    return limits;
+}
+
+PlistLimits withBytes(uint64_t most) {
+    PlistLimits limits;
+    limits.maxPayloadBytes = most;
+    return limits;
+}
+
+PlistLimits withReferenceWork(uint64_t most) {
+    PlistLimits limits;
+    limits.maxReferenceWork = most;
+    return limits;
 }
 
 // The library copies a binary list's object wherever it is referenced, so what counts is the
-// tree with every reference expanded; an XML list's tree grows only with its text.
+// tree with every reference expanded; an XML list's tree grows only with its text, which the
+// library shrinks (references, base64) but never grows.
 TEST(PlistNestingTest, TreesAreMeasuredWithEverySharedReferenceExpanded) {
-    // <plist> and <array> count too.
-    auto xmlElements = [](uint64_t count) {
-        std::string text = std::string(kHeader) + "<plist><array>";
-        for (uint64_t i = 2; i < count; ++i) text += "<true/>";
-        return bytesOf(text + "</array></plist>");
-    };
-    std::vector<uint8_t> unreferenced = Testing::deepBinaryPlist(5);
+    // The array counts too.
+    auto xmlElements = [](uint64_t count) { return bytesOf(inPlist("<array>" + repeat("<true/>", count - 1) + "</array>")); };
+    std::vector<uint8_t> unreferenced = deepBinaryPlist(5);
     unreferenced[unreferenced.size() - 9] = 4;  // the top object: the last, empty array
     std::vector<uint8_t> overlong = sharedDataPlist(1, 4);
     for (size_t i = 20; i < 24; ++i) overlong[i] = 0xFF;  // the data's length
 
-    // Small limits show where each bound lies; the defaults hold for the hostile file.
-    auto objects = [](uint64_t most) { return PlistLimits{kMaxPlistNesting, most, kMaxPlistPayloadBytes}; };
-    auto bytes = [](uint64_t most) { return PlistLimits{kMaxPlistNesting, kMaxPlistObjects, most}; };
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
         PlistLimits limits;
         PlistShape shape;
     } cases[] = {
-        {"12 levels of arrays each referencing the next 10 times: 10^12 objects",
-         Testing::deepBinaryPlist(13, 10), PlistLimits{}, PlistShape::TooLarge},
+        {"12 levels of arrays each referencing the next 10 times: 10^12 objects", deepBinaryPlist(13, 10),
+         PlistLimits{}, PlistShape::TooLarge},
         {"the same under a dictionary", Testing::sharedReferencePlist(), PlistLimits{}, PlistShape::TooLarge},
-        {"16 levels each referencing the next twice", Testing::deepBinaryPlist(16, 2), PlistLimits{},
-         PlistShape::Within},
-        {"3 levels of 10 references: 1,111 objects, as many as allowed", Testing::deepBinaryPlist(4, 10),
-         objects(1111), PlistShape::Within},
-        {"1,111 objects, one more than allowed", Testing::deepBinaryPlist(4, 10), objects(1110),
+        {"16 levels each referencing the next twice: 65,535 objects", deepBinaryPlist(16, 2), PlistLimits{},
          PlistShape::TooLarge},
-        {"1,000 bytes of data referenced 3 times, as many bytes as allowed", sharedDataPlist(3, 1000), bytes(3000),
+        {"3 levels of 10 references: 1,111 objects, as many as allowed", deepBinaryPlist(4, 10), withObjects(1111),
          PlistShape::Within},
-        {"the same, one byte more than allowed", sharedDataPlist(3, 1000), bytes(2999), PlistShape::TooLarge},
-        {"one object in use, as many listed as allowed", unreferenced, objects(5), PlistShape::Within},
-        {"one object in use, more listed than allowed", unreferenced, objects(4), PlistShape::TooLarge},
+        {"1,111 objects, one more than allowed", deepBinaryPlist(4, 10), withObjects(1110), PlistShape::TooLarge},
+        {"1,000 bytes of data referenced 3 times, as many bytes as allowed", sharedDataPlist(3, 1000), withBytes(3000),
+         PlistShape::Within},
+        {"the same, one byte more than allowed", sharedDataPlist(3, 1000), withBytes(2999), PlistShape::TooLarge},
+        {"one object in use, as many listed as allowed", unreferenced, withObjects(5), PlistShape::Within},
+        {"one object in use, more listed than allowed", unreferenced, withObjects(4), PlistShape::TooLarge},
         {"data claiming more bytes than the file holds", overlong, PlistLimits{}, PlistShape::Unreadable},
-        {"XML with as many elements as allowed", xmlElements(100), objects(100), PlistShape::Within},
-        {"XML with one element more", xmlElements(101), objects(100), PlistShape::TooLarge},
+        {"1 MiB of data referenced 17 times", sharedDataPlist(17, 1u << 20), PlistLimits{}, PlistShape::TooLarge},
+        {"XML with as many elements as allowed", xmlElements(100), withObjects(100), PlistShape::Within},
+        {"XML with one element more", xmlElements(101), withObjects(100), PlistShape::TooLarge},
+        {"XML text of as many bytes as allowed, '&amp;' counted as the '&' it is",
+         bytesOf(inPlist("<array><string>a&amp;b</string><key>&lt;&gt;</key></array>")), withBytes(5),
+         PlistShape::Within},
+        {"XML text of one byte more", bytesOf(inPlist("<array><string>a&amp;bc</string><key>&lt;&gt;</key></array>")),
+         withBytes(5), PlistShape::TooLarge},
+        {"XML references times the length of their text, as many as allowed",
+         bytesOf(inPlist("<array><string>&amp;&lt;" + std::string(15, 'x') + "</string><key>k</key></array>")),
+         withReferenceWork(48), PlistShape::Within},
+        {"one byte more", bytesOf(inPlist("<array><string>&amp;&lt;" + std::string(16, 'x') + "</string></array>")),
+         withReferenceWork(48), PlistShape::TooLarge},
+        {"80,000 references in one text", bytesOf(inPlist("<string>" + repeat("&amp;", 80000) + "</string>")),
+         PlistLimits{}, PlistShape::TooLarge},
+        {"base64 counted as the bytes it decodes to",
+         bytesOf(inPlist("<data>\n\tQUJD\n\tREVG\n</data>")), withBytes(6), PlistShape::Within},
+        {"base64 of one byte more", bytesOf(inPlist("<data>\n\tQUJD\n\tREVG\n\tRw==\n</data>")), withBytes(6),
+         PlistShape::TooLarge},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(checkPlistShape(c.bytes.data(), c.bytes.size(), c.limits), c.shape) << c.name;
-        if (c.shape == PlistShape::Within) {
-            EXPECT_TRUE(libraryParses(c.bytes)) << c.name;
-        }
-    }
+    for (const auto& c : cases) expectShape(c.bytes, c.limits, c.shape, c.name);
+}
+
+// Keys of one hash make each insertion into the library's dictionary compare with every key
+// before it; the count of keys is bounded in each dictionary, in both formats.
+TEST(PlistNestingTest, DictionariesHoldABoundedNumberOfKeys) {
+    const std::vector<std::string> allowed = collidingKeys(kMaxPlistDictionaryKeys);
+    const std::vector<std::string> oneMore = collidingKeys(kMaxPlistDictionaryKeys + 1);
+    auto withKeysInArray = [](size_t dictionaries, size_t keys) {
+        std::string dictionary = "<dict>";
+        for (const std::string& key : collidingKeys(keys)) dictionary += "<key>" + key + "</key><true/>";
+        return bytesOf(inPlist("<array>" + repeat(dictionary + "</dict>", dictionaries) + "</array>"));
+    };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        PlistLimits limits;
+        PlistShape shape;
+    } cases[] = {
+        {"XML, as many keys as allowed", bytesOf(Testing::keysXmlPlist(allowed)), PlistLimits{}, PlistShape::Within},
+        {"XML, one key more", bytesOf(Testing::keysXmlPlist(oneMore)), PlistLimits{}, PlistShape::TooLarge},
+        {"XML, 16,384 keys", bytesOf(Testing::keysXmlPlist(collidingKeys(16384))), PlistLimits{},
+         PlistShape::TooLarge},
+        {"binary, as many keys as allowed", Testing::keysBinaryPlist(allowed), PlistLimits{}, PlistShape::Within},
+        {"binary, one key more", Testing::keysBinaryPlist(oneMore), PlistLimits{}, PlistShape::TooLarge},
+        {"binary, 131,072 keys", Testing::keysBinaryPlist(collidingKeys(131072)), PlistLimits{},
+         PlistShape::TooLarge},
+        {"keys are counted per dictionary", withKeysInArray(3, 10), withKeys(10), PlistShape::Within},
+        {"a dictionary of one key more", withKeysInArray(3, 11), withKeys(10), PlistShape::TooLarge},
+        {"keys in an array are texts", bytesOf(inPlist("<array>" + repeat("<key>k</key>", 11) + "</array>")),
+         withKeys(10), PlistShape::Within},
+    };
+    for (const auto& c : cases) expectShape(c.bytes, c.limits, c.shape, c.name);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Test support: property lists that nest arrays `depth` levels deep, as XML text and as a
-// binary list built byte by byte (the library's writer would itself recurse that deep), and
-// one whose shared references expand beyond any memory.
+// Test support: hostile property lists. Lists that nest arrays `depth` levels deep, as XML text
+// and as a binary list built byte by byte (the library's writer would itself recurse that deep);
+// one that hides its nesting behind a document type; dictionaries of keys that all share one
+// hash in the library; and lists whose shared references expand beyond any memory.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,12 @@
 #include <vector>
 
 namespace ZYQsonics::Testing {
+
+inline void putBigEndian(std::vector<uint8_t>& out, uint64_t value, int bytes)
+{
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(value >> shift));
+}
 
 inline std::string deepXmlPlist(size_t depth)
 {
@@ -24,10 +31,6 @@ inline std::string deepXmlPlist(size_t depth)
 // fan-out above 1 the object graph is small but has exponentially many paths.
 inline std::vector<uint8_t> deepBinaryPlist(uint32_t depth, uint32_t fanOut = 1)
 {
-    auto putBigEndian = [](std::vector<uint8_t>& out, uint64_t value, int bytes) {
-        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
-            out.push_back(static_cast<uint8_t>(value >> shift));
-    };
     std::vector<uint8_t> out = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
     std::vector<uint32_t> offsets;
     for (uint32_t i = 0; i < depth; ++i) {
@@ -47,6 +50,95 @@ inline std::vector<uint8_t> deepBinaryPlist(uint32_t depth, uint32_t fanOut = 1)
     out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});  // unused, offset size, reference size
     putBigEndian(out, depth, 8);                       // object count
     putBigEndian(out, 0, 8);                           // top object
+    putBigEndian(out, tableOffset, 8);
+    return out;
+}
+
+// `depth` arrays under a dictionary, behind a document type whose quoted '[' a careless reader
+// takes for an internal subset running to the "]>" in the closing comment.
+inline std::string doctypeHiddenDeepPlist(size_t depth)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE plist \"[\" >\n<plist version=\"1.0\"><dict><key>k</key>";
+    text.reserve(text.size() + depth * 15 + 40);
+    for (size_t i = 0; i < depth; ++i)
+        text += "<array>";
+    for (size_t i = 0; i < depth; ++i)
+        text += "</array>";
+    return text + "</dict></plist>\n<!-- ]> -->\n";
+}
+
+// `count` distinct keys of 17 blocks of "Ez" or "FY": all of them share one hash in the
+// library's dictionaries, so each insertion compares with every key before it.
+inline std::vector<std::string> collidingKeys(size_t count)
+{
+    std::vector<std::string> keys;
+    keys.reserve(count);
+    for (size_t n = 0; n < count; ++n) {
+        std::string key;
+        for (int block = 16; block >= 0; --block)
+            key += ((n >> block) & 1) ? "FY" : "Ez";
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+// A dictionary of the keys, each holding true.
+inline std::string keysXmlPlist(const std::vector<std::string>& keys)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+    for (const std::string& key : keys)
+        text += "<key>" + key + "</key><true/>";
+    return text + "</dict></plist>\n";
+}
+
+// The same as a binary list, every value one shared true; keys of ASCII text below 256 bytes.
+inline std::vector<uint8_t> keysBinaryPlist(const std::vector<std::string>& keys)
+{
+    std::vector<uint8_t> out = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+    std::vector<uint64_t> offsets = {out.size()};
+    const uint64_t count = keys.size();
+    out.push_back(0xDF);
+    out.push_back(0x13);  // the entry count as an 8-byte integer
+    putBigEndian(out, count, 8);
+    for (uint64_t k = 0; k < count; ++k)
+        putBigEndian(out, 2 + k, 4);  // keys are objects 2 and up
+    for (uint64_t k = 0; k < count; ++k)
+        putBigEndian(out, 1, 4);  // every value is object 1
+    offsets.push_back(out.size());
+    out.push_back(0x09);  // true
+    for (const std::string& key : keys) {
+        offsets.push_back(out.size());
+        out.insert(out.end(), {0x5F, 0x10, static_cast<uint8_t>(key.size())});
+        out.insert(out.end(), key.begin(), key.end());
+    }
+    const uint64_t tableOffset = out.size();
+    for (uint64_t offset : offsets)
+        putBigEndian(out, offset, 4);
+    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});
+    putBigEndian(out, offsets.size(), 8);  // object count
+    putBigEndian(out, 0, 8);               // top object
+    putBigEndian(out, tableOffset, 8);
+    return out;
+}
+
+// A binary list whose top array references one data object of `dataBytes` bytes `count` times:
+// small on disk, `count` times as large once the library has copied it for every reference.
+inline std::vector<uint8_t> sharedDataPlist(uint32_t count, uint32_t dataBytes)
+{
+    std::vector<uint8_t> out = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xAF, 0x12};
+    putBigEndian(out, count, 4);
+    for (uint32_t k = 0; k < count; ++k)
+        putBigEndian(out, 1, 4);
+    const uint64_t dataOffset = out.size();
+    out.insert(out.end(), {0x4F, 0x12});
+    putBigEndian(out, dataBytes, 4);
+    out.resize(out.size() + dataBytes, 0x55);
+    const uint64_t tableOffset = out.size();
+    putBigEndian(out, 8, 4);
+    putBigEndian(out, dataOffset, 4);
+    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});
+    putBigEndian(out, 2, 8);  // object count
+    putBigEndian(out, 0, 8);  // top object
     putBigEndian(out, tableOffset, 8);
     return out;
 }
