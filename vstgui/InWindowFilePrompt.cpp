@@ -222,7 +222,7 @@ std::optional<std::string> InWindowFilePrompt::waitForAnswer(FilePromptView& vie
                 const std::string path = typedPath(view.getPath(), view.getFolder());
                 if (auto accepted = acceptedPath(path, request))
                     return accepted;
-                view.refuse(refusal(path, request));
+                view.refuse(view.getPath().empty() ? "Type a name." : refusal(path, request));
                 break;
             }
         }
