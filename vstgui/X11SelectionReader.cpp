@@ -99,6 +99,8 @@ bool X11SelectionReader::readAnswer(std::string& text) {
 }
 
 void X11SelectionReader::onEvent() {
+    IClipboardReceiver* answered = nullptr;
+    std::string text;
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
@@ -107,25 +109,19 @@ void X11SelectionReader::onEvent() {
         const XSelectionEvent& answer = event.xselection;
         if (answer.requestor != window || answer.selection != pendingSelection || answer.target != pendingTarget)
             continue;  // an answer to a request made before the pending one
-        if (answer.property == None) {
+        if (answer.property == None && pendingTarget == utf8String) {
             // No UTF-8 text: plain Latin-1 text, else nothing.
-            if (pendingTarget == utf8String) {
-                pendingTarget = XA_STRING;
-                convert();
-            } else {
-                receiver = nullptr;
-            }
+            pendingTarget = XA_STRING;
+            convert();
             continue;
         }
-        std::string text;
-        const bool read = readAnswer(text);
-        IClipboardReceiver* target = std::exchange(receiver, nullptr);
-        if (read && !text.empty()) {
-            // Last: the receiver may end the frame that owns this reader.
-            target->clipboardTextReceived(text);
-            return;
-        }
+        IClipboardReceiver* asked = std::exchange(receiver, nullptr);
+        if (answer.property != None && readAnswer(text) && !text.empty())
+            answered = asked;
     }
+    // Last: the receiver may end the frame that owns this reader.
+    if (answered)
+        answered->clipboardTextReceived(text);
 }
 
 }  // namespace VSTGUI
