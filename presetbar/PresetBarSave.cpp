@@ -29,15 +29,21 @@ std::string withSingleExtension(std::string name) {
     return name + extension;
 }
 
-// The file name without folder and without its last extension.
+// The file name without folder and without its last extension. Only "/" separates folders: a
+// backslash is a character of the name like any other, so the bar, the browser and the file
+// all show it.
 std::string baseNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
+    const size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos)
         name.resize(dot);
     return name.substr(0, kPresetPathBufferSize - 1);
 }
+
+// A preset needs a name: not empty (a hidden ".zyq" file the browser never lists), and not made
+// only of dots ("." and ".." name folders).
+bool isUsablePresetName(const std::string& name) { return name.find_first_not_of('.') != std::string::npos; }
 
 void showAlert(const std::string& message) { ZYQsonics::platformAlertSink().showAlert({message, "", "OK"}); }
 
@@ -67,6 +73,11 @@ void ZYQPresetBar::savePresetToFile() {
                                    chosen))
         return;
     const std::string path = withSingleExtension(chosen);
+    const std::string baseName = baseNameOf(path);
+    if (!isUsablePresetName(baseName)) {
+        showAlert("The preset was not saved: its name is empty or made only of dots.");
+        return;
+    }
     if (path.size() >= kMaxPresetFilePath) {
         showAlert("The preset could not be saved: the path \"" + path + "\" is longer than " +
                   std::to_string(kMaxPresetFilePath - 1) + " bytes.");
@@ -76,7 +87,6 @@ void ZYQPresetBar::savePresetToFile() {
         showAlert("The preset could not be saved to the file \"" + path + "\".");
         return;
     }
-    const std::string baseName = baseNameOf(path);
     if (baseName.size() > kMaxPresetName) {
         char message[kPresetNameSize];
         std::snprintf(message, sizeof message,

@@ -31,7 +31,11 @@ void ZYQPresetBar::applyZoomEvent() {
     if (!source)
         return;
     closeZoomMenu();
-    const double factor = ZYQsonics::clampZoom(source->zoomFactor);
+    double factor = ZYQsonics::clampZoom(source->zoomFactor);
+    // The drag zoom stops at whole percentages, as the label shows them and the GUI scale keeps
+    // them: the next editor opens at the very size this one was dragged to.
+    if (source == views.cornerGrip)
+        factor = ZYQsonics::clampZoom(percentOf(factor) * 0.01);
     source->zoomFactor = factor;
     editor->setZoom(factor);
     if (ZYQPresetManager* manager = presetManager())

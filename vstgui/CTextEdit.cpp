@@ -5,6 +5,7 @@
 #include "vstgui/FontMeasure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VSTGUI {
 
@@ -35,6 +36,8 @@ void CTextEdit::takeFocus() {
     if (platformControl || !getFrame())
         return;
     platformControl = std::make_unique<PlatformTextEdit>(this, getText().getString());
+    platformControl->setMaxLength(maxTextLength);
+    textScroll = 0.;
     platformControl->selectAll();
     bWasReturnPressed = false;
     getFrame()->registerKeyboardHook(platformControl.get());
@@ -80,7 +83,26 @@ void CTextEdit::platformTextEditReturn() {
     looseFocus();
 }
 
-CMouseEventResult CTextEdit::onMouseDown(CPoint&, const CButtonState& buttons) {
+// The view follows the cursor at once, not only when it is drawn.
+void CTextEdit::platformTextEditChanged() {
+    textFieldOrigin(textFieldArea());
+    setDirty(true);
+}
+
+void CTextEdit::setMaxTextLength(size_t bytes) {
+    maxTextLength = bytes;
+    if (platformControl)
+        platformControl->setMaxLength(bytes);
+}
+
+CMouseEventResult CTextEdit::onMouseDown(CPoint& where, const CButtonState& buttons) {
+    // The middle button pastes the primary selection where it is pressed, as text fields do.
+    if (buttons.getButtonState() == kMButton && platformControl && getFrame()) {
+        const size_t at = cursorPositionAt(where);
+        platformControl->select(at, at);
+        platformControl->paste(ClipboardSelection::kPrimary, getFrame());
+        return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+    }
     if (!buttons.isLeftButton())
         return kMouseEventNotHandled;
     if (getFrame() && getFrame()->getFocusView() == this && platformControl)
@@ -119,23 +141,65 @@ void CTextEdit::draw(CDrawContext* context) {
     setDirty(false);
 }
 
+CRect CTextEdit::textFieldArea() const {
+    CRect r = getViewSize();
+    r.inset(getTextInset().x + 1., getTextInset().y);
+    return r;
+}
+
+double CTextEdit::textFieldOrigin(const CRect& r) {
+    CFontRef font = getFont();
+    if (!font || !platformControl)
+        return r.left;
+    const std::string& text = platformControl->getText();
+    const double width = measureStringWidth(font, text);
+    if (width <= r.getWidth()) {
+        textScroll = 0.;
+        if (getHoriAlign() == kCenterText)
+            return r.left + (r.getWidth() - width) / 2.;
+        if (getHoriAlign() == kRightText)
+            return r.right - width;
+        return r.left;
+    }
+    const double caret = measureStringWidth(font, text.substr(0, platformControl->getCursor()));
+    if (caret < textScroll)
+        textScroll = caret;
+    else if (caret > textScroll + r.getWidth())
+        textScroll = caret - r.getWidth();
+    textScroll = std::clamp(textScroll, 0., width - r.getWidth());
+    return r.left - textScroll;
+}
+
+size_t CTextEdit::cursorPositionAt(const CPoint& where) {
+    CFontRef font = getFont();
+    if (!platformControl || !font)
+        return 0;
+    const std::string& text = platformControl->getText();
+    const double x = where.x - textFieldOrigin(textFieldArea());
+    // The character boundary nearest to the point.
+    size_t best = 0;
+    double bestDistance = std::abs(x);
+    for (size_t at = 1; at <= text.size(); ++at) {
+        if (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            continue;
+        const double distance = std::abs(x - measureStringWidth(font, text.substr(0, at)));
+        if (distance < bestDistance) {
+            best = at;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 void CTextEdit::drawTextField(CDrawContext* context) {
     CFontRef font = getFont();
     if (!font)
         return;
     const std::string& text = platformControl->getText();
-    CRect r = getViewSize();
-    r.inset(getTextInset().x + 1., getTextInset().y);
+    const CRect r = textFieldArea();
     const double width = measureStringWidth(font, text);
     const double caretOffset = measureStringWidth(font, text.substr(0, platformControl->getCursor()));
-    double x = r.left;
-    if (width > r.getWidth())
-        // Too long for the field: the end of the text is shown, unless that would hide the cursor.
-        x = r.left - std::min(width - r.getWidth(), caretOffset);
-    else if (getHoriAlign() == kCenterText)
-        x = r.left + (r.getWidth() - width) / 2.;
-    else if (getHoriAlign() == kRightText)
-        x = r.right - width;
+    const double x = textFieldOrigin(r);
     const double lineHeight = measureLineHeight(font);
     const double top = r.top + (r.getHeight() - lineHeight) / 2.;
     context->saveGlobalState();

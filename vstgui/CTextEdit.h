@@ -26,6 +26,13 @@ public:
     void looseFocus() override;
     // The open text field, null while not editing.
     PlatformTextEdit* getPlatformTextEdit() const { return platformControl.get(); }
+    // The most bytes of UTF-8 the text field takes by typing and pasting; 0: no limit.
+    void setMaxTextLength(size_t bytes);
+    // How far the text field's text is scrolled left to keep the cursor in view, in points.
+    double getTextScroll() const { return textScroll; }
+    // The cursor position (a byte offset of the text field's text) nearest to a point in the
+    // view's parent coordinates; 0 while not editing.
+    size_t cursorPositionAt(const CPoint& where);
 
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
     int32_t onKeyDown(VstKeyCode& keyCode) override;
@@ -36,15 +43,22 @@ public:
 
 protected:
     void platformTextEditReturn() override;
-    void platformTextEditChanged() override { setDirty(true); }
+    void platformTextEditChanged() override;
     // Takes the text field away from the frame and the edit.
     std::unique_ptr<PlatformTextEdit> detachPlatformTextEdit();
     // Tells the parents ("LooseFocus" up the chain until one takes it) and the view listeners
     // that the focus is gone.
     void notifyFocusLost();
     void drawTextField(CDrawContext* context);
+    // The area the text field's text is drawn in.
+    CRect textFieldArea() const;
+    // Where the text field's text starts: aligned when it fits, else scrolled just enough to
+    // show the cursor, with no empty room after the text's end.
+    double textFieldOrigin(const CRect& area);
 
     std::unique_ptr<PlatformTextEdit> platformControl;
+    size_t maxTextLength = 0;
+    double textScroll = 0.;
 };
 
 }  // namespace VSTGUI

@@ -2,6 +2,8 @@
 
 #include "vstgui/PromptButton.h"
 
+#include <algorithm>
+
 namespace VSTGUI {
 
 namespace {
@@ -16,6 +18,7 @@ const CColor kCaptionColor(170, 174, 184, 255);
 const CColor kPanelColor(44, 46, 52, 255);
 const CColor kFieldColor(24, 25, 28, 255);
 const CColor kBorderColor(110, 114, 124, 255);
+const CColor kMessageColor(240, 150, 120, 255);
 
 bool isReturn(const VstKeyCode& code) { return code.virt == VKEY_RETURN || code.virt == VKEY_ENTER; }
 
@@ -59,6 +62,10 @@ FilePromptView::FilePromptView(const CRect& size, const std::string& title, cons
     addView(textEdit);
 
     const CRect button(0., height - kMargin - kLineHeight, kButtonWidth, height - kMargin);
+    // Why an answer was refused, on the buttons' line left of them.
+    messageLabel = addLabel(CRect(kMargin, button.top, std::max(kMargin, width - 2. * (kMargin + kButtonWidth) - kMargin),
+                                  button.bottom),
+                            "", kMessageColor);
     addView(new PromptButton(CRect(button).offset(width - 2. * (kMargin + kButtonWidth), 0.), "Cancel", this,
                              kCancel));
     addView(new PromptButton(CRect(button).offset(width - kMargin - kButtonWidth, 0.), "OK", this, kOK));
@@ -94,8 +101,9 @@ void FilePromptView::cancel() {
         state = State::kCancelled;
 }
 
-void FilePromptView::refuse() {
+void FilePromptView::refuse(const std::string& reason) {
     state = State::kOpen;
+    messageLabel->setText(reason.c_str());
     if (auto* field = textEdit->getPlatformTextEdit())
         field->selectAll();
     else

@@ -32,8 +32,10 @@ public:
     // Gives the keyboard focus to the text field with the name before its extension selected,
     // as a save dialog does.
     void focusPath();
-    // Back to open after a refused answer, the whole text selected for retyping.
-    void refuse();
+    // Back to open after a refused answer, the whole text selected for retyping and the reason
+    // shown beside the buttons.
+    void refuse(const std::string& reason = {});
+    CTextLabel* getMessageLabel() const { return messageLabel; }
 
     void valueChanged(CControl* control) override;
     bool attached(CView* parent) override;
@@ -58,6 +60,7 @@ private:
     KeyHook keyHook{*this};
     std::string folder;
     CTextLabel* folderLabel = nullptr;
+    CTextLabel* messageLabel = nullptr;
     CTextEdit* textEdit = nullptr;
     CFrame* hookedFrame = nullptr;
     State state = State::kOpen;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace VSTGUI {
 
@@ -184,6 +185,35 @@ bool HeadlessFrame::showTooltip(const CRect& rect, const char* utf8Text) {
 bool HeadlessFrame::hideTooltip() {
     invalidRect(tooltip.getBounds());
     tooltip.hide();
+    return true;
+}
+
+void HeadlessFrame::setClipboardText(ClipboardSelection which, const std::string& utf8Text) {
+    (which == ClipboardSelection::kPrimary ? primary : clipboard) = utf8Text;
+}
+
+bool HeadlessFrame::requestClipboardText(ClipboardSelection which, IClipboardReceiver* receiver) {
+    if (!receiver)
+        return false;
+    clipboardReceiver = receiver;
+    requested = which;
+    if (!clipboardHeld)
+        answerClipboardRequest();
+    return true;
+}
+
+void HeadlessFrame::cancelClipboardRequest(IClipboardReceiver* receiver) {
+    if (clipboardReceiver == receiver)
+        clipboardReceiver = nullptr;
+}
+
+bool HeadlessFrame::answerClipboardRequest() {
+    IClipboardReceiver* receiver = std::exchange(clipboardReceiver, nullptr);
+    if (!receiver)
+        return false;
+    const std::string& text = requested == ClipboardSelection::kPrimary ? primary : clipboard;
+    if (!text.empty())
+        receiver->clipboardTextReceived(text);
     return true;
 }
 

@@ -63,6 +63,15 @@ public:
     PlatformType getPlatformType() const override { return PlatformType::kHeadless; }
     bool waitAndProcessEvents(int timeoutMs) override;
 
+    // The clipboard double: the text each selection holds (empty: nothing to paste). A request
+    // is answered at once, or, with answers held, by answerClipboardRequest.
+    void setClipboardText(ClipboardSelection which, const std::string& utf8Text);
+    void holdClipboardAnswers(bool hold) { clipboardHeld = hold; }
+    // Answers the pending request; false when there is none.
+    bool answerClipboardRequest();
+    bool requestClipboardText(ClipboardSelection which, IClipboardReceiver* receiver) override;
+    void cancelClipboardRequest(IClipboardReceiver* receiver) override;
+
 private:
     void makeSurface();
 
@@ -75,6 +84,11 @@ private:
     CCursorType cursor = kCursorDefault;
     Tooltip tooltip;
     std::deque<std::function<void()>> steps;
+    std::string clipboard;
+    std::string primary;
+    bool clipboardHeld = false;
+    IClipboardReceiver* clipboardReceiver = nullptr;
+    ClipboardSelection requested = ClipboardSelection::kClipboard;
 };
 
 }  // namespace VSTGUI

@@ -9,6 +9,8 @@
 #include "vstgui/RunLoop.h"
 #include "vstgui/VstKeyCode.h"
 
+#include <string>
+
 namespace VSTGUI {
 
 class CDrawContext;
@@ -54,6 +56,17 @@ public:
     virtual void platformOnActivate(bool state) = 0;
 };
 
+// The window system's two text selections: the clipboard (Copy, Paste) and the primary
+// selection (the text last selected, pasted with the middle button).
+enum class ClipboardSelection { kClipboard, kPrimary };
+
+// Takes the text a frame was asked for. It may come from the event loop later, once at most.
+class IClipboardReceiver {
+public:
+    virtual ~IClipboardReceiver() = default;
+    virtual void clipboardTextReceived(const std::string& utf8Text) = 0;
+};
+
 class IPlatformFrame : public CBaseObject {
 public:
     virtual bool getGlobalPosition(CPoint& pos) const = 0;
@@ -76,6 +89,11 @@ public:
     // frame only, processes them and draws what is invalid. False when no event can come any
     // more, so that the loop ends instead of waiting forever.
     virtual bool waitAndProcessEvents(int timeoutMs) = 0;
+    // Asks for the text of a selection for the receiver, replacing an earlier request; false
+    // when it cannot be asked. An empty or missing selection answers nothing.
+    virtual bool requestClipboardText(ClipboardSelection, IClipboardReceiver*) { return false; }
+    // The receiver goes away: what it asked for is not delivered.
+    virtual void cancelClipboardRequest(IClipboardReceiver*) {}
 };
 
 // Makes the platform frame for a type; null when the type is not supported or the window

@@ -94,6 +94,26 @@ bool isDirectory(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The name a save gives the file: the part after the last "/", without the request's
+// extensions, however often they end it. A path ending in "/" names no file.
+std::string savedStem(const std::string& path, const std::vector<CFileExtension>& extensions) {
+    const size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (const CFileExtension& e : extensions) {
+            const std::string extension = e.getExtension().getString();
+            const std::string suffix = "." + lowercase(extension);
+            if (extension.empty() || extension == "*" || name.size() < suffix.size() ||
+                lowercase(name).compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            name.resize(name.size() - suffix.size());
+            stripped = true;
+        }
+    }
+    return name;
+}
+
 std::string defaultTitle(const FileDialogRequest& request) {
     if (!request.title.empty())
         return request.title;
@@ -135,18 +155,31 @@ std::string InWindowFilePrompt::typedPath(const std::string& typed, const std::s
     return (folder == "/" ? "" : folder) + "/" + typed;
 }
 
+std::string InWindowFilePrompt::refusal(const std::string& typed, const FileDialogRequest& request) {
+    if (typed.empty())
+        return "Type a name.";
+    if (request.directory)
+        return isDirectory(typed) ? std::string() : "There is no such folder.";
+    if (!request.save) {
+        if (!isRegularFile(typed))
+            return "There is no such file.";
+        return hasAnyExtension(typed, request.extensions) ? std::string() : "This is not a file of the right kind.";
+    }
+    const std::string stem = savedStem(typed, request.extensions);
+    if (stem.empty())
+        return "Type a name.";
+    if (stem.find_first_not_of('.') == std::string::npos)
+        return "A name made only of dots cannot be used.";
+    if (isDirectory(typed))
+        return "This is a folder: type a name for the file.";
+    return {};
+}
+
 std::optional<std::string> InWindowFilePrompt::acceptedPath(const std::string& typed,
                                                            const FileDialogRequest& request) {
-    if (typed.empty())
+    if (!refusal(typed, request).empty())
         return std::nullopt;
-    if (request.directory)
-        return isDirectory(typed) ? std::optional<std::string>(typed) : std::nullopt;
-    if (!request.save)
-        return isRegularFile(typed) && hasAnyExtension(typed, request.extensions) ? std::optional<std::string>(typed)
-                                                                                  : std::nullopt;
-    if (typed.back() == '/' || isDirectory(typed))
-        return std::nullopt;
-    if (hasAnyExtension(typed, request.extensions))
+    if (!request.save || hasAnyExtension(typed, request.extensions))
         return typed;
     return typed + "." + request.extensions.front().getExtension().getString();
 }
@@ -185,11 +218,13 @@ std::optional<std::string> InWindowFilePrompt::waitForAnswer(FilePromptView& vie
                 break;
             case FilePromptView::State::kCancelled:
                 return std::nullopt;
-            case FilePromptView::State::kSubmitted:
-                if (auto path = acceptedPath(typedPath(view.getPath(), view.getFolder()), request))
-                    return path;
-                view.refuse();
+            case FilePromptView::State::kSubmitted: {
+                const std::string path = typedPath(view.getPath(), view.getFolder());
+                if (auto accepted = acceptedPath(path, request))
+                    return accepted;
+                view.refuse(view.getPath().empty() ? "Type a name." : refusal(path, request));
                 break;
+            }
         }
     }
 }

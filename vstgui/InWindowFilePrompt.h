@@ -28,8 +28,11 @@ public:
     static std::string typedPath(const std::string& typed, const std::string& folder);
     // The path the prompt answers for a typed path; none when it is refused: for opening, a
     // regular file with one of the extensions; for saving, not a folder, with the first
-    // extension appended unless it already has one of them; for a folder, an existing one.
+    // extension appended unless it already has one of them, and a name that is neither empty
+    // nor made only of dots once its extensions are taken off; for a folder, an existing one.
     static std::optional<std::string> acceptedPath(const std::string& path, const FileDialogRequest& request);
+    // Why the prompt refuses a typed path, shown in the prompt; empty when it is accepted.
+    static std::string refusal(const std::string& path, const FileDialogRequest& request);
 
 private:
     std::optional<std::string> waitForAnswer(FilePromptView& view, const FileDialogRequest& request);

@@ -28,19 +28,79 @@ std::string encodeUTF8(int32_t c) {
     return out;
 }
 
+namespace {
+
+bool isLineBreak(const std::string& c) {
+    return c == "\n" || c == "\r" || c == "\v" || c == "\f" || c == "\xC2\x85" || c == "\xE2\x80\xA8" ||
+           c == "\xE2\x80\xA9";
+}
+
+// C0 and C1 control characters and DEL.
+bool isControl(const std::string& c) {
+    const auto first = static_cast<unsigned char>(c[0]);
+    if (c.size() == 1)
+        return first < 0x20 || first == 0x7F;
+    return c.size() == 2 && first == 0xC2 && static_cast<unsigned char>(c[1]) <= 0x9F;
+}
+
+// The longest start of text that fits in room bytes and ends on a character boundary.
+size_t fittingLength(const std::string& text, size_t room) {
+    if (text.size() <= room)
+        return text.size();
+    size_t at = room;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
+}  // namespace
+
+std::string singleLineOf(const std::string& pasted) {
+    const std::string valid = makeValidUTF8(pasted.c_str());
+    std::string line;
+    for (size_t i = 0; i < valid.size();) {
+        const size_t n = std::max<size_t>(
+            1, utf8SequenceLength(reinterpret_cast<const unsigned char*>(valid.data()) + i, valid.size() - i));
+        const std::string c = valid.substr(i, n);
+        i += n;
+        if (isLineBreak(c)) {
+            if (line.empty())
+                continue;  // line breaks before the text
+            break;
+        }
+        if (c == "\t")
+            line += ' ';
+        else if (!isControl(c))
+            line += c;
+    }
+    return line;
+}
+
 PlatformTextEdit::PlatformTextEdit(IDelegate* delegate, const std::string& value)
     : delegate(delegate), text(makeValidUTF8(value.c_str())) {
     cursor = anchor = text.size();
 }
 
+PlatformTextEdit::~PlatformTextEdit() {
+    if (pasteSource)
+        pasteSource->cancelClipboardRequest(this);
+}
+
+void PlatformTextEdit::changed() {
+    if (delegate)
+        delegate->platformTextEditChanged();
+}
+
 void PlatformTextEdit::setText(const std::string& value) {
     text = makeValidUTF8(value.c_str());
     cursor = anchor = text.size();
+    changed();
 }
 
 void PlatformTextEdit::selectAll() {
     anchor = 0;
     cursor = text.size();
+    changed();
 }
 
 void PlatformTextEdit::select(size_t start, size_t end) {
@@ -53,6 +113,7 @@ void PlatformTextEdit::select(size_t start, size_t end) {
     };
     anchor = boundary(start);
     cursor = boundary(end);
+    changed();
 }
 
 size_t PlatformTextEdit::previousBoundary(size_t at) const {
@@ -71,24 +132,56 @@ size_t PlatformTextEdit::nextBoundary(size_t at) const {
     return std::min(text.size(), at + (n ? n : 1));
 }
 
+// What does not fit in the maximum length is left out.
 void PlatformTextEdit::replaceSelection(const std::string& with) {
     const size_t start = getSelectionStart();
-    text.replace(start, getSelectionEnd() - start, with);
-    cursor = anchor = start + with.size();
-    if (delegate)
-        delegate->platformTextEditChanged();
+    const size_t removed = getSelectionEnd() - start;
+    size_t length = with.size();
+    if (maxLength > 0) {
+        const size_t kept = text.size() - removed;
+        length = fittingLength(with, kept < maxLength ? maxLength - kept : 0);
+    }
+    text.replace(start, removed, with, 0, length);
+    cursor = anchor = start + length;
+    changed();
 }
 
 void PlatformTextEdit::moveCursor(size_t to, bool extend) {
     cursor = to;
     if (!extend)
         anchor = to;
+    changed();
+}
+
+void PlatformTextEdit::paste(ClipboardSelection which, CFrame* frame) {
+    IPlatformFrame* platform = frame ? frame->getPlatformFrame() : nullptr;
+    if (!platform)
+        return;
+    if (pasteSource && pasteSource != platform)
+        pasteSource->cancelClipboardRequest(this);
+    pasteSource = platform;
+    if (!platform->requestClipboardText(which, this))
+        pasteSource = nullptr;
+}
+
+void PlatformTextEdit::clipboardTextReceived(const std::string& utf8Text) {
+    pasteSource = nullptr;
+    insertPastedText(utf8Text);
+}
+
+void PlatformTextEdit::insertPastedText(const std::string& pasted) {
+    const std::string line = singleLineOf(pasted);
+    if (!line.empty())
+        replaceSelection(line);
 }
 
 bool PlatformTextEdit::handleKey(const VstKeyCode& key) {
     const bool shift = key.modifier & MODIFIER_SHIFT;
     if (key.virt == 0 && key.character >= 0x20 && key.character != 0x7F) {
-        if ((key.modifier & MODIFIER_COMMAND) && (key.character == 'a' || key.character == 'A')) {
+        if (key.modifier & MODIFIER_COMMAND) {
+            // Control with a character is a shortcut, never typed text.
+            if (key.character != 'a' && key.character != 'A')
+                return false;
             selectAll();
             return true;
         }
@@ -130,10 +223,25 @@ bool PlatformTextEdit::handleKey(const VstKeyCode& key) {
     }
 }
 
-int32_t PlatformTextEdit::onKeyDown(const VstKeyCode& code, CFrame*) { return handleKey(code) ? 1 : -1; }
+namespace {
+bool isPasteKey(const VstKeyCode& code) {
+    if (code.virt == 0)
+        return (code.modifier & MODIFIER_COMMAND) && (code.character == 'v' || code.character == 'V');
+    return code.virt == VKEY_INSERT && (code.modifier & MODIFIER_SHIFT);
+}
+}  // namespace
+
+int32_t PlatformTextEdit::onKeyDown(const VstKeyCode& code, CFrame* frame) {
+    if (isPasteKey(code)) {
+        paste(ClipboardSelection::kClipboard, frame);
+        return 1;
+    }
+    return handleKey(code) ? 1 : -1;
+}
 
 int32_t PlatformTextEdit::onKeyUp(const VstKeyCode& code, CFrame*) {
-    const bool editingKey = (code.virt == 0 && code.character >= 0x20) || code.virt == VKEY_BACK ||
+    const bool editingKey = (code.virt == 0 && code.character >= 0x20 && !(code.modifier & MODIFIER_COMMAND)) ||
+                            isPasteKey(code) || code.virt == VKEY_BACK ||
                             code.virt == VKEY_DELETE || code.virt == VKEY_RETURN || code.virt == VKEY_ENTER;
     return editingKey ? 1 : -1;
 }

@@ -48,5 +48,6 @@ target_sources(zyq_vstgui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/X11FloatingWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11Frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11Screens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/X11SelectionReader.cpp
 )
 target_link_libraries(zyq_vstgui PUBLIC zyq_pugl PkgConfig::ZYQ_X11)

@@ -132,6 +132,7 @@ bool X11Frame::realize(unsigned long parentWindow) {
 }
 
 X11Frame::~X11Frame() {
+    selectionReader.reset();
     if (handlersRegistered) {
         runLoop->unregisterTimer(this);
         runLoop->unregisterEventHandler(this);
@@ -153,16 +154,21 @@ void X11Frame::flush() { puglUpdate(asWorld(world), 0.); }
 
 bool X11Frame::waitAndProcessEvents(int timeoutMs) {
     auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
-    // Events Xlib has already read would not wake the poll.
+    // Events Xlib has already read would not wake the poll. A paste's answer comes on the
+    // selection reader's connection.
     if (XPending(display) == 0) {
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        const int ready = poll(&connection, 1, timeoutMs);
+        pollfd connections[2] = {{ConnectionNumber(display), POLLIN, 0}, {-1, POLLIN, 0}};
+        if (selectionReader)
+            connections[1].fd = selectionReader->connection();
+        const int ready = poll(connections, selectionReader ? 2 : 1, timeoutMs);
         if (ready < 0 && errno != EINTR)
             return false;
-        if (ready > 0 && (connection.revents & (POLLERR | POLLHUP | POLLNVAL)))
+        if (ready > 0 && (connections[0].revents & (POLLERR | POLLHUP | POLLNVAL)))
             return false;
     }
     SharedPointer<X11Frame> self(this);  // an event may close the frame
+    if (selectionReader)
+        selectionReader->processEvents();
     puglUpdate(asWorld(world), 0.);
     return true;
 }
@@ -268,8 +274,14 @@ int X11Frame::handlePuglEvent(const void* data) {
             VstKeyCode key;
             key.virt = virtualKey(event->key.key);
             key.modifier = keyModifiers(event->key.state);
-            if (key.virt == 0)
-                break;  // characters arrive as text events
+            if (key.virt == 0) {
+                // Characters arrive as text events, except with Control: a shortcut (Control-V)
+                // comes as its key's character with the modifier.
+                const uint32_t c = event->key.key;
+                if (!(event->key.state & PUGL_MOD_CTRL) || c < 0x20 || c > 0x7E)
+                    break;
+                key.character = static_cast<int32_t>(c);
+            }
             if (event->type == PUGL_KEY_PRESS)
                 callback->platformOnKeyDown(key);
             else
@@ -278,8 +290,8 @@ int X11Frame::handlePuglEvent(const void* data) {
         }
         case PUGL_TEXT: {
             const uint32_t c = event->text.character;
-            if (c < 0x20 || c == 0x7F)
-                break;
+            if (c < 0x20 || c == 0x7F || (event->text.state & PUGL_MOD_CTRL))
+                break;  // text typed with Control came with its key press
             VstKeyCode key;
             key.character = static_cast<int32_t>(c);
             key.modifier = keyModifiers(event->text.state);
@@ -385,6 +397,19 @@ bool X11Frame::invalidRect(const CRect& rect) {
     const PuglRect r{static_cast<PuglCoord>(left), static_cast<PuglCoord>(top),
                      static_cast<PuglSpan>(right - left), static_cast<PuglSpan>(bottom - top)};
     return puglPostRedisplayRect(asView(view), r) == PUGL_SUCCESS;
+}
+
+bool X11Frame::requestClipboardText(ClipboardSelection which, IClipboardReceiver* receiver) {
+    if (!selectionReader) {
+        auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
+        selectionReader = X11SelectionReader::create(DisplayString(display), runLoop);
+    }
+    return selectionReader && selectionReader->request(which, receiver);
+}
+
+void X11Frame::cancelClipboardRequest(IClipboardReceiver* receiver) {
+    if (selectionReader)
+        selectionReader->cancel(receiver);
 }
 
 bool X11Frame::showTooltip(const CRect& rect, const char* utf8Text) {

@@ -4,6 +4,9 @@
 
 #include "vstgui/IPlatformFrame.h"
 #include "vstgui/Tooltip.h"
+#include "vstgui/X11SelectionReader.h"
+
+#include <memory>
 
 struct PuglWorldImpl;
 struct PuglViewImpl;
@@ -31,6 +34,8 @@ public:
     PlatformType getPlatformType() const override { return PlatformType::kX11EmbedWindowID; }
     void flush() override;
     bool waitAndProcessEvents(int timeoutMs) override;
+    bool requestClipboardText(ClipboardSelection which, IClipboardReceiver* receiver) override;
+    void cancelClipboardRequest(IClipboardReceiver* receiver) override;
 
     // Internal: one pugl event (a const PuglEvent*).
     int handlePuglEvent(const void* event);
@@ -56,6 +61,8 @@ private:
     double lastPressTime = -1.;
     CPoint lastPressPoint;
     Tooltip tooltip;
+    // Made at the first paste.
+    std::unique_ptr<X11SelectionReader> selectionReader;
 };
 
 }  // namespace VSTGUI

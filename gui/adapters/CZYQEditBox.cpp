@@ -1,5 +1,6 @@
 #include "gui/adapters/CZYQEditBox.h"
 
+#include "gui/engine/ZYQTextEdit.h"
 #include "vstgui/CDrawContext.h"
 #include "vstgui/CFrame.h"
 
@@ -11,6 +12,8 @@ CZYQEditBox::CZYQEditBox(const VSTGUI::CRect& size, VSTGUI::IControlListener* li
     : CTextEdit(size, listener, tag, nullptr, nullptr, 0) {
     setWantsFocus(false);
     setTextInset(VSTGUI::CPoint(0., 0.));
+    // The engine's text buffers hold this much; the field takes no more than they keep.
+    setMaxTextLength(kZYQControlTextSize - 1);
 }
 
 void CZYQEditBox::takeFocus() {
@@ -76,7 +79,10 @@ void CZYQEditBox::draw(VSTGUI::CDrawContext* context) {
     context->setGlobalAlpha(alpha);
 }
 
-VSTGUI::CMouseEventResult CZYQEditBox::onMouseDown(VSTGUI::CPoint&, const VSTGUI::CButtonState& buttons) {
+VSTGUI::CMouseEventResult CZYQEditBox::onMouseDown(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) {
+    // While editing, the middle button pastes the primary selection, as in every text field.
+    if (editing && buttons.getButtonState() == VSTGUI::kMButton)
+        return CTextEdit::onMouseDown(where, buttons);
     if (!buttons.isLeftButton())
         return VSTGUI::kMouseEventNotHandled;
     if (getFrame() && getFrame()->getFocusView() == this)

@@ -30,6 +30,7 @@ ZYQVSTGUIEditorWrapperV4_PresetBar::ZYQVSTGUIEditorWrapperV4_PresetBar(Vst::Edit
     : ZYQVSTGUIEditorWrapperV2(controller, makeProductEditor)
 {
     engine = this;
+    normalFrameHeight = productHeight() + kPresetBarHeight;
 }
 
 bool PLUGIN_API ZYQVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const PlatformType& platformType)
@@ -163,19 +164,13 @@ void ZYQVSTGUIEditorWrapperV4_PresetBar::setZoom(double zoom)
     if (!editorFrame || !productEditor)
         return;
     const double factor = clampZoom(zoom);
-    const int32_t width = productWidth();
-    const int32_t height = productHeight() + kPresetBarHeight;
-    // The zoomed frame height must be a whole number of pixels. Factors summed from 5 % steps
-    // fall a rounding error short of the whole number they stand for (0.9999999999999998 for
-    // 100 %), which must not cost a pixel.
-    constexpr double kRoundingSlack = 1e-9;
-    const double effective = clampZoom(std::trunc(factor * height + kRoundingSlack) / height);
+    const double effective = effectiveZoomFor(factor, normalFrameHeight);
     requestedZoom = factor;
     effectiveZoom = effective;
     editorFrame->setZoom(effective);
     mouseScale = 1.0 / effective;
     zoomResizeRunning = true;
-    setSize(static_cast<int32_t>(width * effective + 0.5), static_cast<int32_t>(height * effective + 0.5));
+    setSize(zoomedPixels(productWidth(), effective), zoomedPixels(productHeight() + kPresetBarHeight, effective));
     zoomResizeRunning = false;
     editorFrame->setDirty(true);
     editorFrame->invalid();
@@ -207,8 +202,7 @@ void ZYQVSTGUIEditorWrapperV4_PresetBar::setSize(int32_t width, int32_t height)
     }
     // width and height are the product area in points.
     if (frame) {
-        const double zoom = effectiveZoom;
-        resizeEditor(static_cast<int32_t>(zoom * width), static_cast<int32_t>(zoom * (height + kPresetBarHeight)));
+        resizeEditor(zoomedPixels(width, effectiveZoom), zoomedPixels(height + kPresetBarHeight, effectiveZoom));
     }
     if (productContainer) {
         const CRect area(0, kPresetBarHeight, width, height + kPresetBarHeight);
@@ -263,14 +257,18 @@ bool ZYQVSTGUIEditorWrapperV4_PresetBar::runOpenFileDialog(const char* title, co
     return runDialog(frame, CNewFileSelector::kSelectFile, title, initialPath, addFilter, outPath);
 }
 
-// The save dialog offers the default name only; the filter is not applied.
+// The save dialog proposes the default name and knows the extension, so that it can tell a
+// name that is no more than the extension.
 bool ZYQVSTGUIEditorWrapperV4_PresetBar::runSaveFileDialog(const char* title, const char* initialPath,
-                                                          const char* defaultName, const char*, const char*,
-                                                          char* outPath)
+                                                          const char* defaultName, const char* filterDescription,
+                                                          const char* extension, char* outPath)
 {
     auto setName = [&](CNewFileSelector* selector) {
         if (defaultName)
             selector->setDefaultSaveName(defaultName);
+        if (extension && extension[0])
+            selector->setDefaultExtension(
+                CFileExtension(filterDescription ? filterDescription : "", extension, "", 0, ""));
     };
     return runDialog(frame, CNewFileSelector::kSelectSaveFile, title, initialPath, setName, outPath);
 }

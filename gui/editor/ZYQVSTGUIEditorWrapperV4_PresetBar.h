@@ -52,6 +52,9 @@ protected:
     void barIdle();
 
     bool zoomResizeRunning = false;
+    // The frame's height in points at its normal size (the preset browser closed), on which the
+    // zoom snaps to whole pixels.
+    int32_t normalFrameHeight = 0;
     // Shows the plug-in's alerts in this editor while it is open.
     std::unique_ptr<EditorAlertSink> alertSink;
 

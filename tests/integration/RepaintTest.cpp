@@ -46,7 +46,7 @@ struct Pixels {
 // A user action. Positions are editor points at the zoom the editor has when the step runs; a
 // negative coordinate counts from the editor's right or bottom edge.
 struct Step {
-    enum Kind { Move, Click, DoubleClick, Wheel, Drag, Wait } kind;
+    enum Kind { Move, Click, DoubleClick, Wheel, Drag, Wait, Reopen } kind;
     double x = 0.;
     double y = 0.;
     int amount = 0;  // wheel notches (negative: down), drag distance in pixels, wait in ms
@@ -59,6 +59,8 @@ Step wheel(double x, double y, int notches) { return {Step::Wheel, x, y, notches
 // Presses at the point, moves the pointer by (pixels, pixels / 3) in small steps, releases.
 Step drag(double x, double y, int pixels) { return {Step::Drag, x, y, pixels}; }
 Step wait(int milliseconds) { return {Step::Wait, 0., 0., milliseconds}; }
+// The host closes the editor and opens a new one on the same instance.
+Step reopen() { return {Step::Reopen, 0., 0., 0}; }
 
 // Where things are, in editor points.
 constexpr double kZoomX = 30., kZoomY = 13.;
@@ -76,10 +78,16 @@ constexpr double kQuietX = 600., kQuietY = 40.;  // the bar's empty stretch: no 
 constexpr double kMenuX = 120.;
 double menuItemY(int index) { return 7. + 4. + 20. * index + 10.; }
 
+// The editor's size in pixels after a row's steps; 0: not checked.
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
 struct Row {
     const char* name;
     std::vector<Step> steps;
-    int width = 0;  // the editor's width in pixels afterwards; 0: not checked
+    Size size = {};
     bool news = false;  // an update result with news is cached: the overlay has "Product news"
 };
 
@@ -102,26 +110,35 @@ bool cacheNews(bool present)
 
 const Row kRows[] = {
     {"wheel up five notches", {wheel(kZoomX, kZoomY, 5)}},
-    {"wheel down to 70 %", {wheel(kZoomX, kZoomY, -7)}},
+    {"wheel down to 70 %", {wheel(kZoomX, kZoomY, -7)}, {570, 165}},
     {"wheel up then down", {wheel(kZoomX, kZoomY, 8), wheel(kZoomX, kZoomY, -8)}},
     {"menu 150 % then 100 %",
      {click(kZoomX, kZoomY), click(kMenuX, menuItemY(4)), click(kZoomX, kZoomY), click(kMenuX, menuItemY(2))}},
-    {"menu 70 %", {click(kZoomX, kZoomY), click(kMenuX, menuItemY(0))}},
+    {"menu 70 %", {click(kZoomX, kZoomY), click(kMenuX, menuItemY(0))}, {570, 165}},
+    {"70 % kept when the editor opens again", {wheel(kZoomX, kZoomY, -7), reopen()}, {570, 165}},
+    {"wheel up to 175 %", {wheel(kZoomX, kZoomY, 15)}, {1424, 411}},
+    {"menu 175 %", {click(kZoomX, kZoomY), click(kMenuX, menuItemY(5))}, {1424, 411}},
+    {"175 % kept when the editor opens again", {click(kZoomX, kZoomY), click(kMenuX, menuItemY(5)), reopen()},
+     {1424, 411}},
     {"menu open then closed by the button", {click(kZoomX, kZoomY), click(kZoomX, kZoomY)}},
-    {"double click on the percentage at 125 %", {wheel(kZoomX, kZoomY, 5), doubleClick(kZoomX, kZoomY)}, 814},
+    {"double click on the percentage at 125 %", {wheel(kZoomX, kZoomY, 5), doubleClick(kZoomX, kZoomY)}, {814, 235}},
     {"double click on the percentage with the menu open",
-     {wheel(kZoomX, kZoomY, 5), click(kZoomX, kZoomY), doubleClick(kZoomX, kZoomY)}, 814},
+     {wheel(kZoomX, kZoomY, 5), click(kZoomX, kZoomY), doubleClick(kZoomX, kZoomY)}, {814, 235}},
     {"corner grip up then down", {drag(kGripX, kGripY, 120), drag(kGripX, kGripY, -120)}},
     {"preset browser open and closed", {click(kNameArrowX, kNameArrowY), click(kNameArrowX, kNameArrowY)}},
-    {"preset browser open at 125 %", {wheel(kZoomX, kZoomY, 5), click(kNameArrowX, kNameArrowY)}},
+    {"preset browser open at 125 %", {wheel(kZoomX, kZoomY, 5), click(kNameArrowX, kNameArrowY)}, {1015, 521}},
+    {"preset browser opened and closed at 125 %",
+     {wheel(kZoomX, kZoomY, 5), click(kNameArrowX, kNameArrowY), click(kNameArrowX, kNameArrowY)}, {1015, 293}},
+    {"125 % chosen while the preset browser is open, browser closed",
+     {click(kNameArrowX, kNameArrowY), wheel(kZoomX, kZoomY, 5), click(kNameArrowX, kNameArrowY)}, {1015, 293}},
     {"configuration overlay, plug-in information, closed",
      {click(kConfigX, kConfigY), click(kPluginInfoTabX, kPluginInfoTabY), click(kSettingsTabX, kSettingsTabY),
       click(kConfigX, kConfigY)}},
     {"configuration overlay at 150 %", {wheel(kZoomX, kZoomY, 10), click(kConfigX, kConfigY)}},
     {"news shown, settings, news again, closed",
      {click(kConfigX, kConfigY), click(kNewsSettingsTabX, kSettingsTabY), click(kNewsTabX, kSettingsTabY),
-      click(kConfigX, kConfigY)}, 0, true},
-    {"news at 125 %", {wheel(kZoomX, kZoomY, 5), click(kConfigX, kConfigY), click(kNewsTabX, kSettingsTabY)}, 0, true},
+      click(kConfigX, kConfigY)}, {}, true},
+    {"news at 125 %", {wheel(kZoomX, kZoomY, 5), click(kConfigX, kConfigY), click(kNewsTabX, kSettingsTabY)}, {}, true},
     {"tooltip shown and hidden", {moveTo(kZoomX, kZoomY), wait(2500), moveTo(kQuietX, kQuietY)}},
     {"A/B at 125 %", {wheel(kZoomX, kZoomY, 5), click(kBX, kABY), click(kAX, kABY), moveTo(kQuietX, kQuietY)}},
 };
@@ -352,13 +369,27 @@ TEST_F(RepaintOnX11, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
         session->runLoop().registerTimer(&outputValues, OutputValueTimer::kIntervalMilliseconds);
         ASSERT_TRUE(backTo100Percent()) << "every row starts at 100 %";
 
-        for (const Step& step : row.steps)
-            perform(step);
+        for (const Step& step : row.steps) {
+            if (step.kind != Step::Reopen) {
+                perform(step);
+                continue;
+            }
+            settled();
+            session->runLoop().unregisterTimer(&outputValues);
+            session->close();
+            view->release();
+            view = instance.controller()->createView(Steinberg::Vst::ViewType::kEditor);
+            ASSERT_NE(view, nullptr);
+            session = std::make_unique<EditorSession>();
+            ASSERT_TRUE(session->open(view, error)) << error;
+            session->runLoop().registerTimer(&outputValues, OutputValueTimer::kIntervalMilliseconds);
+        }
         const Pixels drawn = settled();
         const Pixels expected = fullyRepainted();
 
-        if (row.width) {
-            EXPECT_EQ(attributes(frameWindow()).width, row.width);
+        if (row.size.width) {
+            EXPECT_EQ(attributes(frameWindow()).width, row.size.width);
+            EXPECT_EQ(attributes(frameWindow()).height, row.size.height);
         }
         const XWindowAttributes host = attributes(session->window()->nativeWindow());
         const XWindowAttributes frame = attributes(frameWindow());

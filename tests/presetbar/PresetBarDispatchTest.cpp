@@ -7,9 +7,11 @@
 #include "presets/PresetLibrary.h"
 #include "vstgui/VstKeyCode.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -234,6 +236,61 @@ TEST_F(BarDispatch, EveryTagOfTheBarActsOnThePresetManager) {
         c.check();
         EXPECT_EQ(assignOn(), c.assignAfter);
     }
+}
+
+// What the save dialog answers becomes one name: the file's, the bar's and the browser's. A
+// name that is empty or made only of dots is refused, whatever dialog let it through.
+TEST_F(BarDispatch, SavedPresetsHaveOneNameEverywhere) {
+    openWithManager();
+    std::filesystem::create_directories(userFolder() + "/Pads");
+    struct Case {
+        const char* what;
+        std::string answer;  // below the user preset folder
+        std::string file;    // written, below the user preset folder; empty: refused
+        std::string name;    // in the bar and in the browser
+    };
+    const Case cases[] = {
+        {"a backslash is part of the name", "a\\b", "a\\b.zyq", "a\\b"},
+        {"a dot inside the name stays", "v1.2 Lead.zyq", "v1.2 Lead.zyq", "v1.2 Lead"},
+        {"a folder part saves into that folder", "Pads/Warm", "Pads/Warm.zyq", "Warm"},
+        {"only the extension", ".zyq", "", ""},
+        {"nothing typed", "", "", ""},
+        {"a dot", ".", "", ""},
+        {"two dots before the extension", "...zyq", "", ""},
+    };
+    auto listedNames = [] {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < ZYQPresetLibrary::presetCount(2, 0); ++i) {
+            char name[256];
+            ZYQPresetLibrary::presetName(2, 0, i, name);
+            names.emplace_back(name);
+        }
+        return names;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->renameActivePreset("Before");
+        const size_t alertsBefore = alertCount();
+        const auto listedBefore = listedNames();
+        dialog->answers = {userFolder() + "/" + c.answer};
+        acting->onControlEvent(kTagSave, 1.);
+        if (c.file.empty()) {
+            ASSERT_EQ(alertCount(), alertsBefore + 1);
+            EXPECT_NE(lastAlert().find("not saved"), std::string::npos) << lastAlert();
+            EXPECT_STREQ(manager->liveRecord().name, "Before");
+            EXPECT_EQ(listedNames(), listedBefore);
+            EXPECT_FALSE(fileExists(".zyq"));
+            continue;
+        }
+        EXPECT_EQ(alertCount(), alertsBefore);
+        EXPECT_TRUE(fileExists(c.file));
+        EXPECT_STREQ(manager->liveRecord().name, c.name.c_str());
+        EXPECT_EQ(shownName(), c.name);
+        const auto listed = listedNames();
+        EXPECT_NE(std::find(listed.begin(), listed.end(), c.name), listed.end()) << "listed by the browser";
+    }
+    for (const char* hidden : {".zyq", "..zyq", "...zyq"})
+        EXPECT_FALSE(fileExists(hidden)) << hidden;
 }
 
 }  // namespace

@@ -148,12 +148,15 @@ TEST_F(BarZoom, CornerGripFollowsTheMouse) {
     platform()->mouseDown(grip, VSTGUI::kLButton);
     tick();
     ASSERT_TRUE(acting->idleInputs.cornerDragActive);
-    // The mouse goes back to 80 % of its place: the zoom shrinks by 1 - 0.2 x 0.9.
+    // The mouse goes back to 80 % of its place: the zoom shrinks by 1 - 0.2 x 0.9, to 122.8 %,
+    // and stops at the whole percentage, as the label and the stored GUI scale have it.
     platform()->mouseMove(VSTGUI::CPoint(grip.x * 0.8, grip.y * 0.8), VSTGUI::kLButton);
     tick();
-    EXPECT_NEAR(editor->requestedZoom, start * 0.82, 1e-9);
+    ASSERT_NEAR(start * 0.82, 1.228, 1e-3);
+    EXPECT_NEAR(editor->requestedZoom, 1.23, 1e-9);
+    EXPECT_EQ(manager->guiScale(), 123);
     tick();
-    EXPECT_NEAR(editor->requestedZoom, start * 0.82, 1e-9);
+    EXPECT_NEAR(editor->requestedZoom, 1.23, 1e-9);
     platform()->mouseUp(VSTGUI::CPoint(grip.x * 0.8, grip.y * 0.8), VSTGUI::kLButton);
     tick();
     EXPECT_FALSE(acting->idleInputs.cornerDragActive);

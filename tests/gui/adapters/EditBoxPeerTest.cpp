@@ -77,26 +77,52 @@ TEST_F(EditBoxPeer, BoxMovesByHalfAPointWhileEditing) {
     EXPECT_EQ(box->getViewSize(), VSTGUI::CRect(10, 10, 110, 30));
 }
 
-TEST_F(EditBoxPeer, CommittedTextsAreCutTo255BytesOnACharacterBoundary) {
+// The field takes no more than the control keeps; a longer text given to the box is cut when
+// it is committed, and the box keeps it whole.
+TEST_F(EditBoxPeer, TextsStopAt255BytesOnACharacterBoundary) {
+    const std::string accents = [] {
+        std::string s;
+        for (int i = 0; i < 127; ++i)
+            s += "\xC3\xA9";
+        return s;
+    }();
     struct Case {
+        const char* description;
+        std::string given;  // set on the box before editing
         std::string typed;
-        size_t kept;
+        std::string pasted;
+        size_t kept;        // in the control
+        std::string inBox;
     } cases[] = {
-        {std::string(300, 'a'), 255},
-        {[] {
-             std::string s;
-             for (int i = 0; i < 127; ++i)
-                 s += "\xC3\xA9";
-             return s + "\xE2\x82\xAC";
-         }(),
-         254},
+        {"typed", "", std::string(300, 'a'), "", 255, std::string(255, 'a')},
+        {"typed, the last character does not fit", "", accents + "\xE2\x82\xAC", "", 254, accents},
+        {"pasted", "", "", std::string(300, 'b'), 255, std::string(255, 'b')},
+        {"given to the box", std::string(300, 'c'), "", "", 255, std::string(300, 'c')},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        if (!c.given.empty())
+            box->setText(c.given.c_str());
+        platform->setClipboardText(VSTGUI::ClipboardSelection::kClipboard, c.pasted);
         openAndType(c.typed);
+        if (!c.pasted.empty())
+            platform->keyDown(VSTGUI::VstKeyCode{'v', 0, VSTGUI::MODIFIER_COMMAND});
         platform->pressKey(VSTGUI::VKEY_RETURN);
         EXPECT_EQ(std::strlen(edit->getText()), c.kept);
-        EXPECT_EQ(box->CZYQEditBox::getText().getString(), c.typed);
+        EXPECT_EQ(box->CZYQEditBox::getText().getString(), c.inBox);
     }
+}
+
+TEST_F(EditBoxPeer, MiddleButtonPastesThePrimarySelectionWhileEditing) {
+    platform->setClipboardText(VSTGUI::ClipboardSelection::kPrimary, "primary");
+    EXPECT_EQ(platform->mouseDown({20, 20}, VSTGUI::kMButton), VSTGUI::kMouseEventNotHandled);
+    EXPECT_FALSE(box->isEditing()) << "the middle button opens no field";
+    platform->click({20, 20});
+    platform->pressKey(VSTGUI::VKEY_END);
+    EXPECT_EQ(platform->mouseDown({105, 20}, VSTGUI::kMButton), VSTGUI::kMouseDownEventHandledButDontNeedMovedOrUpEvents);
+    platform->mouseUp({105, 20}, VSTGUI::kMButton);
+    platform->pressKey(VSTGUI::VKEY_RETURN);
+    EXPECT_STREQ(edit->getText(), "oldprimary");
 }
 
 TEST_F(EditBoxPeer, ControlClickOnABoxShowingAKnobResetsTheKnob) {

@@ -67,6 +67,51 @@ TEST_F(ZoomAndIdle, ZoomIsClampedAndSnappedToWholePixels)
     EXPECT_EQ(proposed.getWidth(), 1219);
 }
 
+// The preset browser makes the product area twice as high and back, through the engine's
+// setSize, as the product panel does.
+TEST_F(ZoomAndIdle, EverySizeOfAFactorIsTheSameWhateverWayItWasReached)
+{
+    struct Case {
+        double zoom;
+        int width;
+        int height;         // browser closed
+        int browserHeight;  // the product area 366 high
+    };
+    const Case cases[] = {
+        {0.7, 570, 165, 293},  {0.85, 689, 199, 354},   {1.25, 1015, 293, 521},
+        {1.75, 1424, 411, 731}, {2.5, 2033, 587, 1044}, {1.0, 814, 235, 418},
+    };
+    auto browser = [&](bool open) {
+        editor->panel()->rect.bottom = open ? 366 : 183;
+        engine()->setSize(814, open ? 366 : 183);
+    };
+    auto expectSize = [&](const Case& c, int height, const char* way) {
+        EXPECT_EQ(editor->getFrame()->getWidth(), c.width) << "zoom " << c.zoom << ", " << way;
+        EXPECT_EQ(editor->getFrame()->getHeight(), height) << "zoom " << c.zoom << ", " << way;
+    };
+    for (const Case& c : cases) {
+        editor->setZoom(c.zoom);
+        expectSize(c, c.height, "zoomed");
+        browser(true);
+        expectSize(c, c.browserHeight, "browser opened after the zoom");
+        browser(false);
+        expectSize(c, c.height, "browser closed again");
+
+        editor->setZoom(1.0);
+        browser(true);
+        editor->setZoom(c.zoom);
+        expectSize(c, c.browserHeight, "zoomed while the browser is open");
+        browser(false);
+        expectSize(c, c.height, "browser closed after the zoom");
+
+        engine()->holdResize(true);
+        browser(true);
+        engine()->holdResize(false);
+        expectSize(c, c.browserHeight, "browser opened while resizing was held");
+        browser(false);
+    }
+}
+
 // A host window for the view: a view that can be resized is never made smaller than the size
 // it had when it was attached, and is given that size through onSize; any other view's window
 // takes each size the view asks for.

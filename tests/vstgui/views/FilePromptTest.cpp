@@ -259,6 +259,41 @@ TEST_F(FilePrompt, OpenRefusesAMissingFileAndKeepsThePromptWithTheTextMarked) {
     expectPromptGone();
 }
 
+// A save refused for its name keeps the prompt open and says why; the next answer is taken.
+TEST_F(FilePrompt, SaveRefusesANameThatIsEmptyOrOnlyDotsWithItsReason) {
+    struct Case {
+        const char* typed;
+        const char* reason;
+    };
+    const Case cases[] = {{".zyq", "Type a name."},
+                          {"..zyq", "A name made only of dots cannot be used."},
+                          {".", "A name made only of dots cannot be used."},
+                          {"..", "A name made only of dots cannot be used."},
+                          {"", "Type a name."},
+                          {"sub", "This is a folder: type a name for the file."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform->queueStep([&] {
+            EXPECT_EQ(prompt()->getMessageLabel()->getText(), "") << "no reason before an answer";
+            platform->keyDown(VstKeyCode{'a', 0, MODIFIER_COMMAND});
+            platform->pressKey(VKEY_BACK);
+            platform->typeText(c.typed);
+            platform->pressKey(VKEY_RETURN);
+        });
+        platform->queueStep([&] {
+            ASSERT_NE(prompt(), nullptr) << "the prompt stays open";
+            EXPECT_EQ(prompt()->getMessageLabel()->getText(), c.reason);
+            EXPECT_EQ(prompt()->getTextEdit()->getPlatformTextEdit()->getText(), c.typed);
+            platform->typeText("Named");
+            platform->pressKey(VKEY_RETURN);
+        });
+        CNewFileSelector* selector = makeSelector(CNewFileSelector::kSelectSaveFile);
+        selector->setDefaultSaveName("My preset.zyq");
+        EXPECT_EQ(run(selector), folder / "Named.zyq");
+        expectPromptGone();
+    }
+}
+
 TEST_F(FilePrompt, ARefusalAfterOKRefocusesTheText) {
     platform->queueStep([&] {
         platform->typeText(folder / "notes.txt");
@@ -381,7 +416,19 @@ TEST(FilePromptPath, AcceptsWhatTheRequestAllows) {
         {save, folder / "new.txt", folder / "new.txt.zyq"},
         {save, folder / "sub", std::nullopt},
         {save, folder.str() + "/", std::nullopt},
+        {save, folder / "sub/new", folder / "sub/new.zyq"},
+        {save, folder / "a\\b", folder / "a\\b.zyq"},
+        {save, folder / ".hidden", folder / ".hidden.zyq"},
+        {save, folder / "v1.2", folder / "v1.2.zyq"},
+        {save, folder / ".zyq", std::nullopt},
+        {save, folder / ".ZYQ.zyq", std::nullopt},
+        {save, folder / ".xml", std::nullopt},
+        {save, folder / ".", std::nullopt},
+        {save, folder / "..", std::nullopt},
+        {save, folder / "..zyq", std::nullopt},
+        {save, folder / "...", std::nullopt},
         {saveAny, folder / "new", folder / "new"},
+        {saveAny, folder / "...", std::nullopt},
         {directory, folder / "sub", folder / "sub"},
         {directory, folder / "preset.zyq", std::nullopt},
     };

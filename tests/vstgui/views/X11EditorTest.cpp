@@ -10,10 +10,12 @@
 #include "vst3/VSTGUIEditor.h"
 #include "vstgui/CDrawContext.h"
 #include "vstgui/CNewFileSelector.h"
+#include "vstgui/CTextEdit.h"
 #include "vstgui/CTextLabel.h"
 #include "vstgui/HeadlessFrame.h"
 #include "tests/support/X11Clicks.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Steinberg;
@@ -195,9 +198,9 @@ TEST_F(X11Editor, ClickSentToTheChildWindowReachesTheControl) {
     session->close();
 }
 
-// Queues a key press and release at the window as the X server would deliver them; false when
-// the display cannot be opened.
-bool sendKey(unsigned long window, KeySym symbol) {
+// Queues a key press and release at the window as the X server would deliver them, with the
+// modifier state given; false when the display cannot be opened.
+bool sendKey(unsigned long window, KeySym symbol, unsigned state = 0) {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return false;
@@ -208,6 +211,7 @@ bool sendKey(unsigned long window, KeySym symbol) {
         event.xkey.window = window;
         event.xkey.root = DefaultRootWindow(display);
         event.xkey.keycode = XKeysymToKeycode(display, symbol);
+        event.xkey.state = state;
         event.xkey.same_screen = True;
         XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
     }
@@ -246,6 +250,108 @@ TEST_F(X11Editor, FilePromptAnswersKeysSentToTheFrameWindow) {
     }
     CNewFileSelector::setDialogProgramLookup(nullptr);
     session->close();
+}
+
+// Owns a selection on a connection of its own and answers requests for it as another program
+// does: with UTF-8 text, or with Latin-1 text only.
+class SelectionOwner {
+public:
+    SelectionOwner(const char* name, std::string text, bool utf8) : text(std::move(text)), utf8(utf8) {
+        display = XOpenDisplay(nullptr);
+        if (!display)
+            return;
+        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        selection = XInternAtom(display, name, False);
+        XSetSelectionOwner(display, selection, window, CurrentTime);
+        XSync(display, False);
+    }
+    ~SelectionOwner() {
+        if (!display)
+            return;
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+    }
+    bool owns() const { return display && XGetSelectionOwner(display, selection) == window; }
+    // Answers the requests that have come.
+    void answer() {
+        const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != SelectionRequest)
+                continue;
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            XSelectionEvent reply{SelectionNotify, 0, True, display, request.requestor, request.selection,
+                                  request.target, request.property, request.time};
+            if (request.target == XA_STRING || (utf8 && request.target == utf8String)) {
+                XChangeProperty(display, request.requestor, request.property, request.target, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+            } else {
+                reply.property = 0;  // refused: no such target
+            }
+            ++requests;
+            XSendEvent(display, request.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+            XFlush(display);
+        }
+    }
+    int requests = 0;
+
+private:
+    Display* display = nullptr;
+    Window window = 0;
+    Atom selection = 0;
+    std::string text;
+    bool utf8;
+};
+
+// The owner answers from the same thread as the editor's run loop, as a host's own text field
+// would: a paste that waited for the answer would wait for ever.
+TEST_F(X11Editor, PastesTheClipboardAndThePrimarySelectionWithoutBlockingTheRunLoop) {
+    std::string error;
+    ASSERT_TRUE(session->open(editor, error)) << error;
+    session->runTicks(2);
+    auto* field = new CTextEdit(CRect(20, 70, 180, 90), nullptr, 0, "old");
+    editor->getFrame()->addView(field);
+    field->takeFocus();
+    ASSERT_NE(field->getPlatformTextEdit(), nullptr);
+    enum class How { ControlV, MiddleButtonAtTheStart };
+    struct Case {
+        const char* description;
+        const char* selection;
+        std::string offered;
+        bool utf8;
+        How how;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Control-V, UTF-8 text", "CLIPBOARD", "Pasted \xC3\xA9\nnext line", true, How::ControlV, "Pasted \xC3\xA9"},
+        {"the middle button, Latin-1 text only", "PRIMARY", "caf\xE9 ", false, How::MiddleButtonAtTheStart,
+         "caf\xC3\xA9 Pasted \xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        SelectionOwner owner(c.selection, c.offered, c.utf8);
+        ASSERT_TRUE(owner.owns());
+        if (c.how == How::ControlV) {
+            ASSERT_TRUE(sendKey(frameWindow(), XK_v, ControlMask));
+        } else {
+            Display* display = XOpenDisplay(nullptr);
+            ASSERT_NE(display, nullptr);
+            sendClick(display, frameWindow(), 21, 80, Button2);
+            XCloseDisplay(display);
+        }
+        const bool pasted = session->runLoop().runUntil(
+            [&] {
+                owner.answer();
+                return field->getPlatformTextEdit()->getText() == c.expected;
+            },
+            std::chrono::seconds(5));
+        EXPECT_TRUE(pasted) << "the field holds \"" << field->getPlatformTextEdit()->getText() << "\"";
+        EXPECT_GE(owner.requests, 1);
+    }
+    EXPECT_EQ(session->runLoop().getEventHandlerCount(), 3u) << "the host window's, the frame's and the paste's";
+    session->close();
+    EXPECT_EQ(session->runLoop().getEventHandlerCount(), 1u) << "the paste's connection went with the frame";
 }
 
 // The pixels of a PNG as 0xRRGGBB.
