@@ -141,6 +141,9 @@ std::optional<ModalViewSessionID> CFrame::beginModalViewSession(CView* view) {
     if (!addView(view))
         return std::nullopt;
     clearMouseViews(CPoint(), 0);
+    // A tooltip shown over the window would cover the modal view (a prompt, an alert, a menu).
+    if (platformFrame)
+        platformFrame->hideTooltip();
     ModalSession session{nextSessionID++, view};
     modalSessions.push_back(session);
     return session.id;
@@ -453,9 +456,6 @@ CMouseEventResult CFrame::onMouseUp(CPoint& where, const CButtonState& buttons) 
     } else {
         result = CViewContainer::onMouseUp(where, buttons);
     }
-    // The views under the pointer hear of it again, now that the press let it go.
-    if (press.buttons == 0)
-        checkMouseViews(where, CButtonState(buttons.getModifierState() | heldButtons));
     return result;
 }
 

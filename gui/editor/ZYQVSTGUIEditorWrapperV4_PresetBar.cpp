@@ -115,6 +115,8 @@ void ZYQVSTGUIEditorWrapperV4_PresetBar::addView(ZYQViewContainer* container)
     if (!wrapper || !wrapper->getContainer())
         return;
     if (wrapper->frameLevel) {
+        // An overlay opening over the editor hides the tooltip of what it covers.
+        hideTooltipUntilMoved();
         if (frame)
             frame->addView(wrapper->getContainer());
         return;
@@ -128,6 +130,7 @@ void ZYQVSTGUIEditorWrapperV4_PresetBar::removeView(ZYQViewContainer* container)
     if (!wrapper || !wrapper->getContainer())
         return;
     if (wrapper->frameLevel) {
+        hideTooltipUntilMoved();
         if (frame)
             frame->removeView(wrapper->getContainer(), false);
         return;
