@@ -337,10 +337,15 @@ void CFrame::clearMouseViews(const CPoint& where, const CButtonState& buttons) {
 
 CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons) {
     const int32_t pressed = buttons.getButtonState();
-    if (press.buttons != 0 && platformFrame && !(getCurrentMouseButtons().getButtonState() & press.buttons)) {
-        // The release of the running press never came (another client took the pointer): the
-        // view that took it hears that its press is cancelled.
-        endPress();
+    if (press.buttons != 0) {
+        // The release of the running press never came (another program took the pointer) when
+        // no button of this press is new or the platform has the press's button up: the view
+        // that took the press hears that it is cancelled, and this press starts anew.
+        const bool noneNew = (pressed & ~heldButtons) == 0;
+        const bool pressButtonUp =
+            platformFrame && !(getCurrentMouseButtons().getButtonState() & press.buttons);
+        if (noneNew || pressButtonUp)
+            endPress();
     }
     if (press.buttons != 0) {
         // Another button during a press belongs to that press: it clicks nothing.
