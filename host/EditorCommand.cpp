@@ -9,6 +9,7 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ZYQsonics::Host {
@@ -79,9 +80,10 @@ void EditorSession::keepViewWindowSize(unsigned long child, int width, int heigh
     ViewRect size;
     if (view->getSize(&size) != kResultTrue || size.getWidth() <= 0 || size.getHeight() <= 0)
         return;
-    // The view's window keeps the size the view has, so that it covers the whole host window.
-    if (width != size.getWidth() || height != size.getHeight())
-        hostWindow->resizeChild(child, size.getWidth(), size.getHeight());
+    // The view's window keeps at least the size the view has, so that it covers the whole host
+    // window; more room (an embedding toolkit's layout) the view fills itself.
+    if (width < size.getWidth() || height < size.getHeight())
+        hostWindow->resizeChild(child, std::max(width, size.getWidth()), std::max(height, size.getHeight()));
 }
 
 void EditorSession::followOutsideResize(int width, int height) {
