@@ -325,17 +325,14 @@ TEST_F(DragOwnershipOnX11, ADragBelongsToTheControlItsPressBeganOn)
             zoomBy(row.zoomNotches);
         const int widthBefore = frameWidth();
         moveTo(px(kQuietX), px(kQuietY));
-        const Pixels ab = region(settled(), kABIndicator);
+        const Pixels ab = row.abUnchanged ? region(fullyRepainted(), kABIndicator) : Pixels();
         const std::vector<double> before = controllerValues(*instance);
 
         row.actions(*this);
         moveTo(px(kQuietX), px(kQuietY));
-        const Pixels drawn = settled();
+        run(600ms);  // highlights run out, the processor takes the last edits
 
         EXPECT_EQ(frameWidth(), row.width ? row.width : widthBefore);
-        if (row.abUnchanged) {
-            EXPECT_TRUE(region(drawn, kABIndicator) == ab) << "the A / B indicator changed";
-        }
         EXPECT_EQ(recorder.unbalanced(), "");
         const std::vector<double> after = controllerValues(*instance);
         for (int32_t id = 0; id < 40; ++id) {
@@ -358,9 +355,12 @@ TEST_F(DragOwnershipOnX11, ADragBelongsToTheControlItsPressBeganOn)
 
         // The editor shows the controller's values: sending them to it again changes no pixel.
         const Pixels shown = fullyRepainted();
+        if (row.abUnchanged) {
+            EXPECT_TRUE(region(shown, kABIndicator) == ab) << "the A / B indicator changed";
+        }
         for (Vst::ParamID id = 0; id < 40; ++id)
             instance->controller()->setParamNormalized(id, after[id]);
-        settled();
+        run(200ms);
         EXPECT_TRUE(fullyRepainted() == shown) << "a control shows another value than the controller has";
 
         instance->controller()->setComponentHandler(&instance->componentHandler());
