@@ -85,22 +85,28 @@ public:
         audio->start();
         session->runLoop().registerTimer(outputValues.get(), Host::OutputValueTimer::kIntervalMilliseconds);
         run(300ms);
-        // The zoom is kept in the host's user defaults from one editor to the next.
-        if (frameWidth() != kEditorWidth) {
-            const auto [x, y] = rootPoint(30, 13);
-            pointerTo(x, y);
-            for (int i = 0; i < 2; ++i) {
-                button(1, true, 40ms);
-                button(1, false, 40ms);
-            }
-            run(400ms);
-        }
+        backTo100Percent();
         ASSERT_EQ(frameWidth(), kEditorWidth) << "the editor starts at 100 %";
+    }
+    // The zoom is kept in the host's user defaults from one editor to the next: every editor
+    // here starts at 100 % and leaves 100 % for the tests that follow.
+    void backTo100Percent()
+    {
+        if (frameWidth() == kEditorWidth)
+            return;
+        const auto [x, y] = rootPoint(static_cast<int>(30 * zoom()), static_cast<int>(13 * zoom()));
+        pointerTo(x, y);
+        for (int i = 0; i < 2; ++i) {
+            button(1, true, 40ms);
+            button(1, false, 40ms);
+        }
+        run(400ms);
     }
     void closeEditor()
     {
         if (!session)
             return;
+        backTo100Percent();
         session->runLoop().unregisterTimer(outputValues.get());
         session->close();
         session.reset();
