@@ -9,6 +9,7 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ZYQsonics::Host {
@@ -68,7 +69,21 @@ bool EditorSession::open(IPlugView* newView, std::string& error) {
     view = newView;
     hostWindow->setResizable(view->canResize() == kResultTrue);
     hostWindow->setResizedFromOutside([this](int width, int height) { followOutsideResize(width, height); });
+    hostWindow->setChildResized(
+        [this](unsigned long child, int width, int height) { keepViewWindowSize(child, width, height); });
     return true;
+}
+
+void EditorSession::keepViewWindowSize(unsigned long child, int width, int height) {
+    if (!view)
+        return;
+    ViewRect size;
+    if (view->getSize(&size) != kResultTrue || size.getWidth() <= 0 || size.getHeight() <= 0)
+        return;
+    // The view's window keeps at least the size the view has, so that it covers the whole host
+    // window; more room (an embedding toolkit's layout) the view fills itself.
+    if (width < size.getWidth() || height < size.getHeight())
+        hostWindow->resizeChild(child, std::max(width, size.getWidth()), std::max(height, size.getHeight()));
 }
 
 void EditorSession::followOutsideResize(int width, int height) {
@@ -91,8 +106,10 @@ void EditorSession::followOutsideResize(int width, int height) {
 void EditorSession::close() {
     if (!view)
         return;
-    if (hostWindow)
+    if (hostWindow) {
         hostWindow->setResizedFromOutside(nullptr);
+        hostWindow->setChildResized(nullptr);
+    }
     view->removed();
     view->setFrame(nullptr);
     view->release();

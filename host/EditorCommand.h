@@ -34,6 +34,9 @@ private:
     // The window got a size from outside: the view takes what it can, the window snaps back to
     // what the view has.
     void followOutsideResize(int width, int height);
+    // A window of the view got a size smaller than the view's from outside: it gets the
+    // view's size back.
+    void keepViewWindowSize(unsigned long child, int width, int height);
 
     RunLoop* loop;
     PlugFrame* frame = nullptr;

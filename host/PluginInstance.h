@@ -46,6 +46,7 @@ public:
     Steinberg::Vst::IComponent* component() const { return session.component(); }
     Steinberg::Vst::IEditController* controller() const { return editController.get(); }
     const ComponentHandler& componentHandler() const { return handler; }
+    ComponentHandler& componentHandler() { return handler; }
     Steinberg::uint32 latencySamples() const { return session.latencySamples(); }
     // Latest value the processor reported for an output id (41 to 43, 94).
     bool outputValue(Steinberg::Vst::ParamID id, double& value) const;

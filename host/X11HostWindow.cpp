@@ -32,7 +32,8 @@ X11HostWindow* X11HostWindow::create(RunLoop& runLoop, int width, int height, co
                                               static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
                                               BlackPixel(display, screen), BlackPixel(display, screen));
     XStoreName(display, window, title.c_str());
-    XSelectInput(display, window, StructureNotifyMask);
+    // Substructure: the embedded view's window reports its size changes here too.
+    XSelectInput(display, window, StructureNotifyMask | SubstructureNotifyMask);
     auto* result = new X11HostWindow(runLoop, display, window, width, height);
     Atom deleteAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, window, &deleteAtom, 1);
@@ -67,6 +68,8 @@ void X11HostWindow::processEvents() {
             closed = true;
         else if (event.type == ConfigureNotify && event.xconfigure.window == window)
             sizeChanged(event.xconfigure.width, event.xconfigure.height);
+        else if (event.type == ConfigureNotify && event.xconfigure.event == window && childResized)
+            childResized(event.xconfigure.window, event.xconfigure.width, event.xconfigure.height);
     }
 }
 
@@ -103,6 +106,34 @@ bool X11HostWindow::resize(int width, int height) {
     XResizeWindow(d, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XFlush(d);
     requestedSizes.emplace_back(width, height);
+    return true;
+}
+
+namespace {
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+}  // namespace
+
+bool X11HostWindow::resizeChild(unsigned long child, int width, int height) {
+    auto* d = static_cast<Display*>(display);
+    if (width <= 0 || height <= 0)
+        return false;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    bool found = false;
+    if (XQueryTree(d, window, &root, &parent, &children, &count))
+        for (unsigned i = 0; i < count; ++i)
+            found = found || children[i] == child;
+    if (children)
+        XFree(children);
+    if (!found)
+        return false;
+    // The embedding program may destroy its window at any time; Xlib's default handler would
+    // end the host on the error that the request then meets.
+    XSync(d, False);
+    XErrorHandler previous = XSetErrorHandler(ignoreError);
+    XResizeWindow(d, static_cast<Window>(child), static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(d, False);
+    XSetErrorHandler(previous);
     return true;
 }
 

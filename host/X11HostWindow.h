@@ -1,6 +1,7 @@
 // Host: the top-level X11 window that a plug-in's view is embedded in. Its connection is served
 // by the run loop; closing the window is noted for the caller, a size given to it from outside
-// (the user dragging an edge through the window manager) is reported.
+// (the user dragging an edge through the window manager) is reported, and so is a new size of
+// a window embedded in it.
 #pragma once
 
 #include "host/RunLoop.h"
@@ -26,6 +27,12 @@ public:
     void setResizable(bool state);
     // Called with the new size when the window got a size that the host did not ask for.
     void setResizedFromOutside(std::function<void(int width, int height)> handler) { resizedFromOutside = std::move(handler); }
+    // Called with the window and its new size when a window embedded in this one got a size.
+    void setChildResized(std::function<void(unsigned long child, int width, int height)> handler) {
+        childResized = std::move(handler);
+    }
+    // Gives an embedded window a size; false when it is not one of this window's children.
+    bool resizeChild(unsigned long child, int width, int height);
     int width() const { return currentWidth; }
     int height() const { return currentHeight; }
     bool isClosed() const { return closed; }
@@ -52,6 +59,7 @@ private:
     // Sizes asked of the server whose configure notifications have not come back yet.
     std::deque<std::pair<int, int>> requestedSizes;
     std::function<void(int, int)> resizedFromOutside;
+    std::function<void(unsigned long, int, int)> childResized;
     ConnectionHandler* handler = nullptr;
 };
 

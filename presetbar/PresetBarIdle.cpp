@@ -101,25 +101,28 @@ void ZYQPresetBar::tickAssignTimeout() {
 }
 
 // Over the grip (with neither overlay open) the corner overlay comes up so that the grip can be
-// grabbed above the product panel; a press starts the drag, which scales the zoom by how far
-// the mouse moved from where it was pressed, in frame pixels.
+// grabbed above the product panel; a press on the grip starts the drag, which scales the zoom
+// by how far the mouse moved from where it was pressed, in frame pixels, until that press ends.
 void ZYQPresetBar::runCornerDrag() {
     ZYQMasterGraphicalEngine* shell = engine();
     if (!views.cornerContainer)
         return;
     PresetBarIdleInputs& in = idleInputs;
     const bool leftDown = (in.mouseButtons & kZYQLeftButton) != 0;
+    // A grip that missed the end of its press (taken away meanwhile) lets go of it here.
+    if (views.cornerGrip && !leftDown && views.cornerGrip->holdsPress())
+        views.cornerGrip->onMouseCancel();
+    const bool gripPressed = views.cornerGrip && views.cornerGrip->holdsPress();
     const ZYQPoint pixels{in.mouse.x * in.zoomAtTick, (in.mouse.y + kStripHeight) * in.zoomAtTick};
     if (!in.cornerDragActive) {
-        if (containsClosed(layout.cornerGrip, in.mouse) && !browserOpen && !configOpen) {
+        if (leftDown && gripPressed && cornerOverlayShown) {
+            in.dragStartZoom = in.zoomAtTick;
+            in.dragStart = pixels;
+            in.cornerDragActive = true;
+        } else if (containsClosed(layout.cornerGrip, in.mouse) && !browserOpen && !configOpen) {
             if (!cornerOverlayShown) {
                 shell->addView(views.cornerContainer);
                 cornerOverlayShown = true;
-            }
-            if (leftDown) {
-                in.dragStartZoom = in.zoomAtTick;
-                in.dragStart = pixels;
-                in.cornerDragActive = true;
             }
         } else if (cornerOverlayShown) {
             shell->removeView(views.cornerContainer);
@@ -127,7 +130,7 @@ void ZYQPresetBar::runCornerDrag() {
         }
         return;
     }
-    if (!leftDown) {
+    if (!leftDown || !gripPressed) {
         in.cornerDragActive = false;
         return;
     }

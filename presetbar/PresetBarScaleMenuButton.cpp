@@ -139,10 +139,18 @@ void PresetBarScaleCornerControl::draw(ZYQDrawContext* context) {
         context->drawLine({r.left + kGripLineSpacing * k, r.bottom}, {r.right, r.top + kGripLineSpacing * k});
 }
 
-int32_t PresetBarScaleCornerControl::onMouseDown(const ZYQPoint&, const int32_t&) { return kZYQMouseHandled; }
+int32_t PresetBarScaleCornerControl::onMouseDown(const ZYQPoint&, const int32_t& buttons) {
+    pressed = (buttons & kZYQLeftButton) != 0;
+    return kZYQMouseHandled;
+}
 
 int32_t PresetBarScaleCornerControl::onMouseMoved(const ZYQPoint&, const int32_t&) { return kZYQMouseHandled; }
 
-int32_t PresetBarScaleCornerControl::onMouseUp(const ZYQPoint&, const int32_t&) { return kZYQMouseHandled; }
+int32_t PresetBarScaleCornerControl::onMouseUp(const ZYQPoint&, const int32_t&) {
+    pressed = false;
+    return kZYQMouseHandled;
+}
+
+void PresetBarScaleCornerControl::onMouseCancel() { pressed = false; }
 
 bool PresetBarScaleCornerControl::onWheel(const ZYQPoint&, float, const int32_t&) { return true; }

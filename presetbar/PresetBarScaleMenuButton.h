@@ -43,9 +43,17 @@ public:
     using PresetBarScaleMenuButton::PresetBarScaleMenuButton;
 
     void draw(ZYQDrawContext* context) override;
-    // Taken, and nothing else: the drag is the bar's.
+    // Taken, and nothing else: the drag is the bar's. The grip only notes that it holds a
+    // left-button press, so that the bar drags the zoom for a press that began on the grip and
+    // never for one that began elsewhere and crosses it.
     int32_t onMouseDown(const ZYQPoint& where, const int32_t& buttons) override;
     int32_t onMouseMoved(const ZYQPoint& where, const int32_t& buttons) override;
     int32_t onMouseUp(const ZYQPoint& where, const int32_t& buttons) override;
+    void onMouseCancel() override;
     bool onWheel(const ZYQPoint& where, float distance, const int32_t& buttons) override;
+
+    bool holdsPress() const { return pressed; }
+
+private:
+    bool pressed = false;
 };

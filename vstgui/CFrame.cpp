@@ -141,6 +141,9 @@ std::optional<ModalViewSessionID> CFrame::beginModalViewSession(CView* view) {
     if (!addView(view))
         return std::nullopt;
     clearMouseViews(CPoint(), 0);
+    // A tooltip shown over the window would cover the modal view (a prompt, an alert, a menu).
+    if (platformFrame)
+        platformFrame->hideTooltip();
     ModalSession session{nextSessionID++, view};
     modalSessions.push_back(session);
     return session.id;
@@ -333,6 +336,41 @@ void CFrame::clearMouseViews(const CPoint& where, const CButtonState& buttons) {
 }
 
 CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons) {
+    const int32_t pressed = buttons.getButtonState();
+    if (press.buttons != 0) {
+        // The release of the running press never came (another program took the pointer) when
+        // no button of this press is new or the platform has the press's button up: the view
+        // that took the press hears that it is cancelled, and this press starts anew.
+        const bool noneNew = (pressed & ~heldButtons) == 0;
+        const bool pressButtonUp =
+            platformFrame && !(getCurrentMouseButtons().getButtonState() & press.buttons);
+        if (noneNew || pressButtonUp)
+            endPress();
+    }
+    if (press.buttons != 0) {
+        // Another button during a press belongs to that press: it clicks nothing.
+        heldButtons |= pressed;
+        return kMouseEventHandled;
+    }
+    const int32_t fresh = pressed & ~heldButtons;
+    heldButtons |= pressed;
+    press.buttons = fresh ? fresh : pressed;
+    press.inModal = getModalView() != nullptr;
+    const uint32_t serial = ++press.serial;
+    const CMouseEventResult result = routeMouseDown(where, buttons);
+    if (press.serial != serial || press.buttons == 0) {
+        // The handler ran events itself (a prompt waiting for its answer) and this press
+        // ended meanwhile: what took it must not wait for its moves or its release.
+        const bool otherPress = press.buttons != 0;
+        if (!otherPress || press.inModal)
+            clearMouseDownChain();
+        if (!otherPress || !press.inModal)
+            modalMouseDownView = nullptr;
+    }
+    return result;
+}
+
+CMouseEventResult CFrame::routeMouseDown(CPoint& where, const CButtonState& buttons) {
     for (auto* observer : std::vector<IMouseObserver*>(mouseObservers))
         if (handled(observer->onMouseDown(this, where, buttons)))
             return kMouseEventHandled;
@@ -353,28 +391,77 @@ CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons
     return result;
 }
 
+// Ends the running press without a release: the view that took it gets a mouse cancel.
+void CFrame::endPress() {
+    const bool inModal = press.inModal;
+    press.buttons = 0;
+    heldButtons = 0;
+    if (inModal) {
+        if (CView* view = modalMouseDownView) {
+            modalMouseDownView = nullptr;
+            view->remember();
+            view->onMouseCancel();
+            view->forget();
+        }
+    } else {
+        CViewContainer::onMouseCancel();
+    }
+}
+
+void CFrame::clearMouseDownChain() {
+    for (CViewContainer* container = this; container;) {
+        auto* next = dynamic_cast<CViewContainer*>(container->getMouseDownView());
+        container->clearMouseDownView();
+        container = next;
+    }
+}
+
 CMouseEventResult CFrame::onMouseMoved(CPoint& where, const CButtonState& buttons) {
-    checkMouseViews(where, buttons);
+    // While a press runs the pointer belongs to it: no view it crosses hears of it.
+    if (press.buttons == 0)
+        checkMouseViews(where, buttons);
     for (auto* observer : std::vector<IMouseObserver*>(mouseObservers))
         observer->onMouseMoved(this, where, buttons);
+    if (press.buttons != 0) {
+        if (!press.inModal)
+            return getMouseDownView() ? CViewContainer::onMouseMoved(where, buttons) : kMouseEventNotHandled;
+        if (!modalMouseDownView)
+            return kMouseEventNotHandled;
+        CPoint p = toChildCoordinates(where);
+        return modalMouseDownView->onMouseMoved(p, buttons);
+    }
     CView* modal = getModalView();
     if (!modal)
         return CViewContainer::onMouseMoved(where, buttons);
     CPoint p = toChildCoordinates(where);
-    if (modalMouseDownView || modal->hitTest(p, buttons))
+    if (modal->hitTest(p, buttons))
         return modal->onMouseMoved(p, buttons);
     return kMouseEventNotHandled;
 }
 
 CMouseEventResult CFrame::onMouseUp(CPoint& where, const CButtonState& buttons) {
-    CView* modal = getModalView();
-    if (!modal)
-        return CViewContainer::onMouseUp(where, buttons);
-    if (modalMouseDownView != modal)
+    // A release without button bits lets go of every button.
+    const int32_t released = buttons.getButtonState() ? buttons.getButtonState() : heldButtons;
+    heldButtons &= ~released;
+    if (press.buttons == 0)
         return kMouseEventNotHandled;
-    modalMouseDownView = nullptr;
-    CPoint p = toChildCoordinates(where);
-    return modal->onMouseUp(p, buttons);
+    if (!(released & press.buttons))
+        return kMouseEventHandled;  // another button let go: the press goes on
+    const bool inModal = press.inModal;
+    press.buttons = 0;
+    CMouseEventResult result = kMouseEventNotHandled;
+    if (inModal) {
+        if (CView* view = modalMouseDownView) {
+            modalMouseDownView = nullptr;
+            CPoint p = toChildCoordinates(where);
+            view->remember();
+            result = view->onMouseUp(p, buttons);
+            view->forget();
+        }
+    } else {
+        result = CViewContainer::onMouseUp(where, buttons);
+    }
+    return result;
 }
 
 CMouseEventResult CFrame::onMouseExited(CPoint& where, const CButtonState& buttons) {
@@ -384,6 +471,8 @@ CMouseEventResult CFrame::onMouseExited(CPoint& where, const CButtonState& butto
 
 bool CFrame::onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
                      const CButtonState& buttons) {
+    if (press.buttons != 0)
+        return false;  // the pointer belongs to the running press
     checkMouseViews(where, buttons);
     CView* modal = getModalView();
     if (!modal)

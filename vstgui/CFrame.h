@@ -1,6 +1,9 @@
 // VSTGUI subset: the root view of a window. Routes the platform frame's events to its views
 // (through its zoom transform), keeps the focus view, modal view sessions, mouse observers and
 // keyboard hooks, and runs work queued during event processing once the event is done.
+// A press belongs to the view that took its mouse-down until the button that began it is
+// released: other buttons pressed meanwhile, the wheel and the views the pointer crosses take
+// no part in it.
 #pragma once
 
 #include "vstgui/CViewContainer.h"
@@ -107,6 +110,8 @@ public:
 
     // Called by a view that leaves this frame's tree.
     void onViewRemoved(CView* view);
+    // Whether a press runs: a button went down in this frame and is not yet released.
+    bool isPressRunning() const { return press.buttons != 0; }
 
     // IPlatformFrameCallback
     void platformDrawRect(CDrawContext* context, const CRect& rect) override;
@@ -129,8 +134,18 @@ private:
         ModalViewSessionID id;
         CView* view;
     };
+    // The running press: the button(s) that began it (0 while none runs), whether its
+    // mouse-down went to a modal view, and a serial that tells presses apart.
+    struct Press {
+        int32_t buttons = 0;
+        bool inModal = false;
+        uint32_t serial = 0;
+    };
     class EventScope;
 
+    CMouseEventResult routeMouseDown(CPoint& where, const CButtonState& buttons);
+    void endPress();
+    void clearMouseDownChain();
     void checkMouseViews(const CPoint& where, const CButtonState& buttons);
     void clearMouseViews(const CPoint& where, const CButtonState& buttons);
     void runAfterEventWork();
@@ -144,6 +159,8 @@ private:
     std::vector<ModalSession> modalSessions;
     ModalViewSessionID nextSessionID = 1;
     CView* modalMouseDownView = nullptr;
+    Press press;
+    int32_t heldButtons = 0;  // mouse buttons seen going down and not yet up
     std::vector<CView*> mouseViews;  // outermost first, each holding one reference
     std::vector<IMouseObserver*> mouseObservers;
     std::vector<IKeyboardHook*> keyboardHooks;

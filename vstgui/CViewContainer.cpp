@@ -257,19 +257,22 @@ CMouseEventResult CViewContainer::onMouseMoved(CPoint& where, const CButtonState
     CView* view = mouseDownView;
     CPoint p = toChildCoordinates(where);
     if (!view) {
-        // Without a press the view under the mouse sees the move (hover).
+        // Without a press the view under the mouse sees the move (hover); with a button held
+        // the move belongs to whatever took that button's press, never to a view it crosses.
+        if (buttons.getButtonState() != 0)
+            return kMouseEventNotHandled;
         CView* hover = getViewAt(where, GetViewOptions().mouseEnabled().includeViewContainer());
         if (!hover)
             return kMouseEventNotHandled;
         return hover->onMouseMoved(p, buttons);
     }
+    // The view keeps its press until it asks for no more events or the press is released.
     view->remember();
     CMouseEventResult result = view->onMouseMoved(p, buttons);
     if (result == kMouseMoveEventHandledButDontNeedMoreEvents) {
-        mouseDownView = nullptr;
+        if (mouseDownView == view)
+            mouseDownView = nullptr;
         result = kMouseEventHandled;
-    } else if (!handled(result)) {
-        mouseDownView = nullptr;
     }
     view->forget();
     return result;

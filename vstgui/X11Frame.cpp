@@ -239,6 +239,10 @@ int X11Frame::handlePuglEvent(const void* data) {
             const int32_t state = buttonBit(b.button) | modifierState(b.state);
             pressedButtons &= ~buttonBit(b.button);
             callback->platformOnMouseUp(where, state);
+            if (pressedButtons == 0 && exitPending) {
+                exitPending = false;
+                callback->platformOnMouseExited(where, modifierState(b.state));
+            }
             break;
         }
         case PUGL_MOTION: {
@@ -246,7 +250,16 @@ int X11Frame::handlePuglEvent(const void* data) {
             callback->platformOnMouseMoved(where, pressedButtons | modifierState(event->motion.state));
             break;
         }
+        case PUGL_POINTER_IN:
+            exitPending = false;
+            break;
         case PUGL_POINTER_OUT: {
+            // While a button is held the window keeps the pointer (X11's implicit grab): the
+            // press goes on outside it, so the pointer leaves only when the press ends.
+            if (pressedButtons != 0) {
+                exitPending = true;
+                break;
+            }
             CPoint where(event->crossing.x, event->crossing.y);
             callback->platformOnMouseExited(where, modifierState(event->crossing.state));
             break;

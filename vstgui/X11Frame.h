@@ -57,6 +57,7 @@ private:
     PuglViewImpl* view = nullptr;
     bool handlersRegistered = false;
     int32_t pressedButtons = 0;
+    bool exitPending = false;  // the pointer left during a press
     uint32_t lastPressButton = 0;
     double lastPressTime = -1.;
     CPoint lastPressPoint;

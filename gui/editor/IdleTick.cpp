@@ -81,6 +81,12 @@ void ZYQVSTGUIEditorWrapperV1::resetTooltip()
     tooltipTicks = 0;
 }
 
+void ZYQVSTGUIEditorWrapperV1::hideTooltipUntilMoved()
+{
+    resetTooltip();
+    tooltipHeldBack = true;
+}
+
 bool ZYQVSTGUIEditorWrapperV1::tooltipReset(CView* view, bool reachable, bool wheelUsed) const
 {
     const bool moved = std::fabs(mousePosition.x - lastMousePosition.x) > 1.0 ||
@@ -99,6 +105,7 @@ void ZYQVSTGUIEditorWrapperV1::tickTooltip(bool wheelUsed)
     ZYQFrame* editorFrame = zyqFrame();
     if (!editorFrame->mouseInside) {
         resetTooltip();
+        tooltipHeldBack = false;
         viewUnderMouse = nullptr;
         return;
     }
@@ -114,7 +121,8 @@ void ZYQVSTGUIEditorWrapperV1::tickTooltip(bool wheelUsed)
     }
     if (tooltipReset(view, reachable, wheelUsed)) {
         resetTooltip();
-    } else if (!tooltipShown && ++tooltipTicks >= tooltipDelay) {
+        tooltipHeldBack = false;
+    } else if (!tooltipShown && !tooltipHeldBack && ++tooltipTicks >= tooltipDelay) {
         showTooltipOf(view);
     }
     viewUnderMouse = view;

@@ -22,7 +22,10 @@ CMouseEventResult ZYQFrame::onMouseDown(CPoint& where, const CButtonState& butto
 
 CMouseEventResult ZYQFrame::onMouseUp(CPoint& where, const CButtonState& buttons)
 {
-    mouseButtons = 0;
+    // Only the released button goes up: the left button of a drag stays down while another
+    // one is clicked and let go.
+    const int32_t released = buttons.getButtonState();
+    mouseButtons = released ? (mouseButtons & ~released) : 0;
     mouseInside = true;
     return CFrame::onMouseUp(where, buttons);
 }

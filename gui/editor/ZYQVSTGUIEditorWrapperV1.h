@@ -134,6 +134,8 @@ protected:
     int32_t gestureNesting = 0;
     int32_t gestureValueChanges = 0;
     bool tooltipShown = false;
+    // No tooltip until the mouse moves: something opened over the editor under a resting mouse.
+    bool tooltipHeldBack = false;
     int32_t tooltipTicks = 0;
     int32_t tooltipDelay = 16;
     int32_t hintsShown = 1;
@@ -147,6 +149,10 @@ protected:
     std::vector<ZYQFloatingWindow*> openFloatingWindows;
     std::vector<ZYQFloatingWindow*> closedFloatingWindows;
     ZYQBaseParametersController* parametersController = nullptr;
+
+    // Hides a shown tooltip; none shows again until the mouse moves to another place or view
+    // (something opened over the editor: the tooltip under the mouse belongs to what it covers).
+    void hideTooltipUntilMoved();
 
 private:
     void tickTooltip(bool wheelUsed);

@@ -116,6 +116,8 @@ void ZYQVSTGUIEditorWrapperV4_PresetBar::addView(ZYQViewContainer* container)
     if (!wrapper || !wrapper->getContainer())
         return;
     if (wrapper->frameLevel) {
+        // An overlay opening over the editor hides the tooltip of what it covers.
+        hideTooltipUntilMoved();
         if (frame)
             frame->addView(wrapper->getContainer());
         return;
@@ -129,6 +131,7 @@ void ZYQVSTGUIEditorWrapperV4_PresetBar::removeView(ZYQViewContainer* container)
     if (!wrapper || !wrapper->getContainer())
         return;
     if (wrapper->frameLevel) {
+        hideTooltipUntilMoved();
         if (frame)
             frame->removeView(wrapper->getContainer(), false);
         return;

@@ -70,6 +70,7 @@ TEST_F(ControlPeer, InvisibleControlIsDrawnButTakesNoMouseUntilVisible) {
     hidden->downResult = kZYQMouseHandledNoMoreEvents;
     root->addView(hidden);
     platform->mouseDown({120, 20}, VSTGUI::kLButton);
+    platform->mouseUp({120, 20}, VSTGUI::kLButton);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(pixel(120, 20), VSTGUI::CColor(255, 0, 0, 255));
     hidden->setVisible(true);

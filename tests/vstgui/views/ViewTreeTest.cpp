@@ -128,7 +128,7 @@ TEST_F(ViewTree, ModalSessionTakesTheEventsAndNestsAndEnds) {
     auto session = frame->beginModalViewSession(modal);
     ASSERT_TRUE(session);
     EXPECT_EQ(frame->getModalView(), modal);
-    platform->mouseDown(CPoint(10, 10));
+    platform->click(CPoint(10, 10));
     platform->mouseDown(CPoint(60, 60));
     EXPECT_EQ(log, (std::vector<std::string>{"modal:down"})) << "views outside the modal view get nothing";
     platform->mouseUp(CPoint(60, 60));

@@ -1,0 +1,90 @@
+// The mouse state the editor's idle tick polls, on a headless frame: the button of a drag stays
+// down while another button is clicked; a tooltip goes when an overlay or a modal view opens
+// over the editor and stays away until the mouse moves.
+#include "EditorFixture.h"
+
+#include "vstgui/CFrame.h"
+#include "vstgui/CView.h"
+
+namespace ZYQsonics::test {
+
+class PolledMouse : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        ASSERT_TRUE(openHeadless());
+    }
+    // A view with a tooltip at (100, 100) to (200, 150) of the frame.
+    void addTooltipView()
+    {
+        auto* view = new VSTGUI::CView(VSTGUI::CRect(100, 100, 200, 150));
+        const char tooltip[] = "Tip";
+        view->setAttribute(VSTGUI::kCViewTooltipAttribute, sizeof(tooltip), tooltip);
+        editor->getFrame()->addView(view);
+    }
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            editor->idle();
+    }
+    bool tooltipVisible() { return platform()->getTooltip().isVisible(); }
+    int32_t polledButtons() { return editor->getMouseButtons() & (VSTGUI::kLButton | VSTGUI::kRButton); }
+};
+
+TEST_F(PolledMouse, TheButtonOfADragStaysDownWhileAnotherIsClicked)
+{
+    const VSTGUI::CPoint at(300, 100);
+    platform()->mouseMove(at);
+    platform()->mouseDown(at, VSTGUI::kLButton);
+    platform()->mouseDown(at, VSTGUI::kLButton | VSTGUI::kRButton);
+    platform()->mouseUp(at, VSTGUI::kRButton);
+    platform()->mouseMove(VSTGUI::CPoint(280, 90), VSTGUI::kLButton);
+    ticks(1);
+    EXPECT_EQ(polledButtons(), VSTGUI::kLButton) << "the drag's left button";
+    platform()->mouseUp(VSTGUI::CPoint(280, 90), VSTGUI::kLButton);
+    ticks(1);
+    EXPECT_EQ(polledButtons(), 0);
+}
+
+TEST_F(PolledMouse, AnOverlayOpeningHidesTheTooltipUntilTheMouseMoves)
+{
+    addTooltipView();
+    platform()->mouseMove(VSTGUI::CPoint(120, 120));
+    ticks(17);
+    ASSERT_TRUE(tooltipVisible());
+
+    // An overlay that leaves the view under the mouse uncovered (as the configuration overlay
+    // leaves its button), opened by a click.
+    ZYQViewContainer* overlay = editor->createBarContainer({0, 200, 814, 235});
+    ASSERT_NE(overlay, nullptr);
+    platform()->mouseDown(VSTGUI::CPoint(120, 120), VSTGUI::kLButton);
+    engine()->addView(overlay);
+    ticks(1);
+    platform()->mouseUp(VSTGUI::CPoint(120, 120), VSTGUI::kLButton);
+    ticks(40);
+    EXPECT_FALSE(tooltipVisible()) << "the mouse rests where it was";
+
+    platform()->mouseMove(VSTGUI::CPoint(125, 120));
+    ticks(18);
+    EXPECT_TRUE(tooltipVisible()) << "moved, the mouse gets its tooltip again";
+    engine()->removeView(overlay);
+    EXPECT_FALSE(tooltipVisible()) << "closing the overlay hides it too";
+}
+
+TEST_F(PolledMouse, AModalViewHidesTheTooltipAtOnce)
+{
+    addTooltipView();
+    platform()->mouseMove(VSTGUI::CPoint(120, 120));
+    ticks(17);
+    ASSERT_TRUE(tooltipVisible());
+    auto* prompt = new VSTGUI::CView(VSTGUI::CRect(300, 50, 500, 150));
+    const auto session = editor->getFrame()->beginModalViewSession(prompt);
+    ASSERT_TRUE(session);
+    EXPECT_FALSE(tooltipVisible()) << "hidden before any tick: a prompt may wait for its answer without ticks";
+    ticks(20);
+    EXPECT_FALSE(tooltipVisible());
+    editor->getFrame()->endModalViewSession(*session);
+}
+
+}  // namespace ZYQsonics::test

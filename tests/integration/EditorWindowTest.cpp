@@ -1,0 +1,117 @@
+// The editor's window in the real X11 window: a tooltip goes when something opens over the
+// editor, and lumenta-host gives the plug-in's window its size back when something outside
+// resizes it, so no part of the host window stays undrawn.
+#include "EditorOnX11.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+using namespace ZYQsonics::Testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The tooltip's pale yellow.
+constexpr uint32_t kTooltipFill = 0xFFFFE1;
+
+int tooltipPixels(const Pixels& p)
+{
+    return static_cast<int>(std::count(p.rgb.begin(), p.rgb.end(), kTooltipFill));
+}
+
+class TooltipOnX11 : public EditorOnX11 {};
+class OutsideResizeOnX11 : public EditorOnX11 {};
+
+struct TooltipRow {
+    const char* name;
+    int x, y;  // the control, in window pixels at 100 %
+    bool prompt;  // the click opens the save prompt, which waits for its answer inside the click
+};
+
+const TooltipRow kTooltipRows[] = {
+    {"Save opens the save prompt", 30, 38, true},
+    {"the configuration button opens its overlay", 800, 13, false},
+    {"the preset name opens the browser", 300, 12, false},
+    {"the percentage opens the zoom menu", 30, 13, false},
+};
+
+}  // namespace
+
+TEST_F(TooltipOnX11, HidesWhenAPromptAMenuOrAnOverlayOpens)
+{
+    // No dialog program: Save asks in the editor's own window.
+    const fs::path noPrograms = fs::temp_directory_path() / ("lumenta-no-programs-" + std::to_string(::getpid()));
+    fs::create_directories(noPrograms);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", noPrograms.c_str(), 1);
+    for (const TooltipRow& row : kTooltipRows) {
+        SCOPED_TRACE(row.name);
+        openEditor();
+        if (HasFatalFailure())
+            break;
+        const auto [x, y] = rootPoint(row.x, row.y);
+        pointerTo(x, y);
+        run(2000ms);
+        ASSERT_GT(tooltipPixels(capture()), 50) << "the tooltip is shown";
+
+        std::atomic<int> shownOverPrompt{-1};
+        std::thread answer;
+        if (row.prompt) {
+            // The prompt runs its own event loop inside the press: a second connection lets
+            // go of the button, looks at the window and then cancels the prompt with Escape.
+            const Window host = session->window()->nativeWindow();
+            answer = std::thread([host, &shownOverPrompt] {
+                Display* other = XOpenDisplay(nullptr);
+                if (!other)
+                    return;
+                std::this_thread::sleep_for(300ms);
+                XTestFakeButtonEvent(other, 1, False, CurrentTime);
+                XSync(other, False);
+                std::this_thread::sleep_for(1200ms);
+                XWindowAttributes a{};
+                XGetWindowAttributes(other, host, &a);
+                XImage* image = XGetImage(other, host, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+                int count = 0;
+                for (int py = 0; image && py < a.height; ++py)
+                    for (int px = 0; px < a.width; ++px)
+                        count += (XGetPixel(image, px, py) & 0xFFFFFF) == kTooltipFill;
+                if (image)
+                    XDestroyImage(image);
+                shownOverPrompt = count;
+                const KeyCode escape = XKeysymToKeycode(other, XK_Escape);
+                XTestFakeKeyEvent(other, escape, True, CurrentTime);
+                XTestFakeKeyEvent(other, escape, False, CurrentTime);
+                XCloseDisplay(other);
+            });
+            button(1, true, 100ms);
+            answer.join();
+            EXPECT_EQ(shownOverPrompt.load(), 0) << "no tooltip over the prompt";
+            run(1500ms);
+        } else {
+            button(1, true, 80ms);
+            button(1, false, 1500ms);
+        }
+        EXPECT_EQ(tooltipPixels(capture()), 0) << "the mouse has not moved: the tooltip stays hidden";
+        closeEditor();
+    }
+    setenv("PATH", path.c_str(), 1);
+    fs::remove_all(noPrograms);
+}
+
+TEST_F(OutsideResizeOnX11, ThePlugInsWindowGetsItsSizeBack)
+{
+    openEditor();
+    if (HasFatalFailure())
+        return;
+    const Screen* screen = DefaultScreenOfDisplay(display);
+    pointerTo(WidthOfScreen(screen) - 1, HeightOfScreen(screen) - 1);  // away from the editor
+    const Pixels before = fullyRepainted();
+
+    XResizeWindow(display, frameWindow(), 300, 100);
+    run(600ms);
+    EXPECT_EQ(frameWidth(), kEditorWidth);
+    EXPECT_EQ(frameHeight(), kEditorHeight);
+    EXPECT_TRUE(settled() == before) << "the whole host window shows the editor again";
+}
