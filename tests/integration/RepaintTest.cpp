@@ -121,7 +121,8 @@ class RepaintOnX11 : public EditorOnX11 {
 protected:
     void TearDown() override
     {
-        // A row that failed half-way leaves its editor as it is.
+        // A row that failed half-way closes its editor as it is: with the preset browser open the
+        // editor is taller, and the shared reset would click by the wrong zoom.
         closeEditorAtItsZoom();
         EditorOnX11::TearDown();
     }
@@ -233,6 +234,7 @@ TEST_F(RepaintOnX11, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(cacheNews(row.news));
         ASSERT_NO_FATAL_FAILURE(openEditor());  // every row starts at 100 %
+        // ... with the pointer resting where it shows nothing.
         perform(moveTo(kQuietX, kQuietY));
         settled();
 
