@@ -107,6 +107,13 @@ public:
         if (!session)
             return;
         backTo100Percent();
+        closeEditorAtItsZoom();
+    }
+    // Closes the editor as it is: the next editor opens at the zoom this one had.
+    void closeEditorAtItsZoom()
+    {
+        if (!session)
+            return;
         session->runLoop().unregisterTimer(outputValues.get());
         session->close();
         session.reset();

@@ -2,46 +2,20 @@
 // to the window under the pointer (XTest), as a user's mouse does. After each sequence of user
 // actions the window's pixels must equal what a full repaint of the same state draws: nothing
 // left behind by a partial redraw, no area the editor did not draw.
-#include <gtest/gtest.h>
+#include "EditorOnX11.h"
 
-#include "host/EditorCommand.h"
-#include "host/OutputValueTimer.h"
-#include "host/PluginInstance.h"
-#include "host/PluginModule.h"
-#include "host/SilenceThread.h"
 #include "platform/FilePreferencesProvider.h"
 #include "platform/FilePreferencesStore.h"
 
-#include "pluginterfaces/vst/ivsteditcontroller.h"
-#include "public.sdk/source/vst/hosting/hostclasses.h"
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <cairo.h>
 
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 using namespace ZYQsonics::Host;
-using namespace std::chrono_literals;
+using namespace ZYQsonics::Testing;
 
 namespace {
-
-constexpr double kEditorWidth = 814.;
-
-// Window pixels as 0xRRGGBB.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> rgb;
-    bool operator==(const Pixels& o) const { return width == o.width && height == o.height && rgb == o.rgb; }
-};
 
 // A user action. Positions are editor points at the zoom the editor has when the step runs; a
 // negative coordinate counts from the editor's right or bottom edge.
@@ -143,76 +117,26 @@ const Row kRows[] = {
     {"A/B at 125 %", {wheel(kZoomX, kZoomY, 5), click(kBX, kABY), click(kAX, kABY), moveTo(kQuietX, kQuietY)}},
 };
 
-class RepaintOnX11 : public ::testing::Test {
+class RepaintOnX11 : public EditorOnX11 {
 protected:
-    void SetUp() override
-    {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "no X display";
-        display = XOpenDisplay(nullptr);
-        ASSERT_NE(display, nullptr);
-        int event, error, major, minor;
-        if (!XTestQueryExtension(display, &event, &error, &major, &minor))
-            GTEST_SKIP() << "the X server has no XTest extension";
-        folder = fs::temp_directory_path() / ("lumenta-repaint-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-    }
     void TearDown() override
     {
-        if (display)
-            XCloseDisplay(display);
-        fs::remove_all(folder);
+        // A row that failed half-way closes its editor as it is: with the preset browser open the
+        // editor is taller, and the shared reset would click by the wrong zoom.
+        closeEditorAtItsZoom();
+        EditorOnX11::TearDown();
     }
 
-    // The plug-in's own window inside the host window.
-    Window frameWindow() const
-    {
-        Window root, parent, *children = nullptr;
-        unsigned count = 0;
-        Window found = 0;
-        if (XQueryTree(display, session->window()->nativeWindow(), &root, &parent, &children, &count) && count > 0)
-            found = children[0];
-        if (children)
-            XFree(children);
-        return found;
-    }
-    XWindowAttributes attributes(Window window) const
-    {
-        XWindowAttributes a{};
-        XGetWindowAttributes(display, window, &a);
-        return a;
-    }
-    double zoom() const { return attributes(frameWindow()).width / kEditorWidth; }
+    // The zoom by the editor's width: the preset browser makes the editor taller, not wider.
+    double zoomByWidth() const { return frameWidth() / static_cast<double>(kEditorWidth); }
 
-    // Runs the editor's loop for a while, so that it handles the events and draws.
-    void run(std::chrono::milliseconds duration)
+    // The root position of an editor point; a negative coordinate counts from the right or
+    // bottom edge.
+    std::pair<int, int> editorPoint(double x, double y) const
     {
-        XSync(display, False);
-        const auto until = std::chrono::steady_clock::now() + duration;
-        session->runLoop().runUntil([&] { return std::chrono::steady_clock::now() >= until; }, duration + 1s);
-    }
-
-    // The root position of an editor point.
-    std::pair<int, int> rootPoint(double x, double y) const
-    {
-        const XWindowAttributes a = attributes(frameWindow());
-        const double px = x < 0 ? a.width + x * zoom() : x * zoom();
-        const double py = y < 0 ? a.height + y * zoom() : y * zoom();
-        int rootX = 0, rootY = 0;
-        Window child;
-        XTranslateCoordinates(display, frameWindow(), DefaultRootWindow(display), static_cast<int>(px),
-                              static_cast<int>(py), &rootX, &rootY, &child);
-        return {rootX, rootY};
-    }
-    void pointerTo(int rootX, int rootY)
-    {
-        XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
-        run(60ms);
-    }
-    void button(unsigned number, bool down, std::chrono::milliseconds after = 60ms)
-    {
-        XTestFakeButtonEvent(display, number, down ? True : False, CurrentTime);
-        run(after);
+        const double px = x < 0 ? frameWidth() + x * zoomByWidth() : x * zoomByWidth();
+        const double py = y < 0 ? frameHeight() + y * zoomByWidth() : y * zoomByWidth();
+        return rootPoint(static_cast<int>(px), static_cast<int>(py));
     }
 
     void perform(const Step& step)
@@ -221,8 +145,8 @@ protected:
             run(std::chrono::milliseconds(step.amount));
             return;
         }
-        const auto [x, y] = rootPoint(step.x, step.y);
-        pointerTo(x, y);
+        const auto [x, y] = editorPoint(step.x, step.y);
+        pointerTo(x, y, 60ms);
         switch (step.kind) {
             case Step::Click:
                 button(1, true);
@@ -244,7 +168,7 @@ protected:
                 button(1, true, 100ms);
                 const int steps = 10;
                 for (int i = 1; i <= steps; ++i)
-                    pointerTo(x + step.amount * i / steps, y + step.amount * i / (3 * steps));
+                    pointerTo(x + step.amount * i / steps, y + step.amount * i / (3 * steps), 60ms);
                 run(100ms);
                 button(1, false, 200ms);
                 break;
@@ -254,55 +178,19 @@ protected:
         }
     }
 
-    Pixels capture() const
+    // The host closes the editor and opens a new one on the same instance.
+    void reopenEditor()
     {
-        Pixels p;
-        const Window host = session->window()->nativeWindow();
-        const XWindowAttributes a = attributes(host);
-        XImage* image = XGetImage(display, host, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
-                                  AllPlanes, ZPixmap);
-        if (!image)
-            return p;
-        p.width = a.width;
-        p.height = a.height;
-        p.rgb.resize(static_cast<size_t>(a.width) * a.height);
-        for (int y = 0; y < a.height; ++y)
-            for (int x = 0; x < a.width; ++x)
-                p.rgb[static_cast<size_t>(y) * a.width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
-        XDestroyImage(image);
-        return p;
-    }
-
-    // Waits until the window looks the same over a second: highlights, tooltips and the drag
-    // zoom that follow the actions have settled.
-    Pixels settled()
-    {
-        Pixels last = capture();
-        int same = 0;
-        for (int i = 0; i < 40 && same < 4; ++i) {
-            run(250ms);
-            Pixels now = capture();
-            same = now == last ? same + 1 : 0;
-            last = std::move(now);
-        }
-        return last;
-    }
-
-    // What the editor draws when the whole window is exposed, as when it is mapped again.
-    Pixels fullyRepainted()
-    {
-        XClearArea(display, frameWindow(), 0, 0, 0, 0, True);
-        run(300ms);
-        return capture();
-    }
-
-    // A double click on the percentage; true when the editor is at 100 % afterwards.
-    bool backTo100Percent()
-    {
-        perform(doubleClick(kZoomX, kZoomY));
-        perform(moveTo(kQuietX, kQuietY));
         settled();
-        return attributes(frameWindow()).width == 814;
+        session->runLoop().unregisterTimer(outputValues.get());
+        session->close();
+        view->release();
+        view = instance->controller()->createView(Steinberg::Vst::ViewType::kEditor);
+        ASSERT_NE(view, nullptr);
+        std::string error;
+        session = std::make_unique<EditorSession>();
+        ASSERT_TRUE(session->open(view, error)) << error;
+        session->runLoop().registerTimer(outputValues.get(), OutputValueTimer::kIntervalMilliseconds);
     }
 
     void save(const Pixels& p, const std::string& name) const
@@ -317,10 +205,6 @@ protected:
         cairo_surface_write_to_png(surface, name.c_str());
         cairo_surface_destroy(surface);
     }
-
-    Display* display = nullptr;
-    fs::path folder;
-    std::unique_ptr<EditorSession> session;
 };
 
 // The differing pixels of two captures of one size and their bounding box.
@@ -346,50 +230,26 @@ std::string differences(const Pixels& a, const Pixels& b)
 
 TEST_F(RepaintOnX11, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
 {
-    std::string error;
-    auto module = PluginModule::load(ZYQ_BUNDLE_PATH, error);
-    ASSERT_TRUE(module) << error;
-    Steinberg::Vst::HostApplication hostContext;
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(cacheNews(row.news));
-        PluginInstance instance(module->factory(), &hostContext);
-        ASSERT_TRUE(instance.create(error)) << error;
-        SessionSetup setup;
-        setup.realtime = true;
-        setup.maxBlockFrames = 256;
-        ASSERT_TRUE(instance.start(setup, error)) << error;
-        Steinberg::IPlugView* view = instance.controller()->createView(Steinberg::Vst::ViewType::kEditor);
-        ASSERT_NE(view, nullptr);
-        session = std::make_unique<EditorSession>();
-        ASSERT_TRUE(session->open(view, error)) << error;
-        SilenceThread audio(instance, setup, 256);
-        OutputValuePump outputValues(instance);
-        audio.start();
-        session->runLoop().registerTimer(&outputValues, OutputValueTimer::kIntervalMilliseconds);
-        ASSERT_TRUE(backTo100Percent()) << "every row starts at 100 %";
+        ASSERT_NO_FATAL_FAILURE(openEditor());  // every row starts at 100 %
+        // ... with the pointer resting where it shows nothing.
+        perform(moveTo(kQuietX, kQuietY));
+        settled();
 
         for (const Step& step : row.steps) {
-            if (step.kind != Step::Reopen) {
+            if (step.kind == Step::Reopen)
+                ASSERT_NO_FATAL_FAILURE(reopenEditor());
+            else
                 perform(step);
-                continue;
-            }
-            settled();
-            session->runLoop().unregisterTimer(&outputValues);
-            session->close();
-            view->release();
-            view = instance.controller()->createView(Steinberg::Vst::ViewType::kEditor);
-            ASSERT_NE(view, nullptr);
-            session = std::make_unique<EditorSession>();
-            ASSERT_TRUE(session->open(view, error)) << error;
-            session->runLoop().registerTimer(&outputValues, OutputValueTimer::kIntervalMilliseconds);
         }
         const Pixels drawn = settled();
         const Pixels expected = fullyRepainted();
 
         if (row.size.width) {
-            EXPECT_EQ(attributes(frameWindow()).width, row.size.width);
-            EXPECT_EQ(attributes(frameWindow()).height, row.size.height);
+            EXPECT_EQ(frameWidth(), row.size.width);
+            EXPECT_EQ(frameHeight(), row.size.height);
         }
         const XWindowAttributes host = attributes(session->window()->nativeWindow());
         const XWindowAttributes frame = attributes(frameWindow());
@@ -408,13 +268,10 @@ TEST_F(RepaintOnX11, EveryPixelEqualsAFullRepaintAfterEachSequenceOfActions)
         // The zoom is kept in the host's user defaults for the next editor: the last row leaves
         // 100 % for the tests that follow.
         if (&row == std::end(kRows) - 1) {
-            EXPECT_TRUE(backTo100Percent());
+            backTo100Percent();
+            EXPECT_EQ(frameWidth(), kEditorWidth);
         }
-        session->runLoop().unregisterTimer(&outputValues);
-        session->close();
-        session.reset();
-        audio.stop();
-        view->release();
+        closeEditorAtItsZoom();
     }
     EXPECT_TRUE(cacheNews(false));
 }

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "controller/VST3ControllerWrapper.h"
+#include "gui/adapters/PeerSupport.h"
 #include "gui/editor/ZYQVST3EditorWrapper.h"
 #include "gui/engine/ZYQBaseEditor.h"
+#include "vstgui/CFrame.h"
+#include "vstgui/CView.h"
 #include "vstgui/HeadlessFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -133,6 +137,32 @@ protected:
 
     RecordingController* controller = nullptr;
     TestEditor* editor = nullptr;
+};
+
+// The editor open on its headless frame, driven by the idle ticks that show and hide tooltips.
+class OpenEditorFixture : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        ASSERT_TRUE(openHeadless());
+    }
+    // A view with a tooltip, and the hint when one is given, at (100, 100) to (200, 150) of the frame.
+    void addTooltipView(const char* hint = nullptr)
+    {
+        auto* view = new VSTGUI::CView(VSTGUI::CRect(100, 100, 200, 150));
+        const char tooltip[] = "Tip";
+        view->setAttribute(VSTGUI::kCViewTooltipAttribute, sizeof(tooltip), tooltip);
+        if (hint)
+            view->setAttribute(kZYQViewHintAttribute, static_cast<uint32_t>(std::strlen(hint) + 1), hint);
+        editor->getFrame()->addView(view);
+    }
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            editor->idle();
+    }
+    bool tooltipVisible() { return platform()->getTooltip().isVisible(); }
 };
 
 }  // namespace ZYQsonics::test

@@ -3,32 +3,10 @@
 // over the editor and stays away until the mouse moves.
 #include "EditorFixture.h"
 
-#include "vstgui/CFrame.h"
-#include "vstgui/CView.h"
-
 namespace ZYQsonics::test {
 
-class PolledMouse : public EditorFixture {
+class PolledMouse : public OpenEditorFixture {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        ASSERT_TRUE(openHeadless());
-    }
-    // A view with a tooltip at (100, 100) to (200, 150) of the frame.
-    void addTooltipView()
-    {
-        auto* view = new VSTGUI::CView(VSTGUI::CRect(100, 100, 200, 150));
-        const char tooltip[] = "Tip";
-        view->setAttribute(VSTGUI::kCViewTooltipAttribute, sizeof(tooltip), tooltip);
-        editor->getFrame()->addView(view);
-    }
-    void ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            editor->idle();
-    }
-    bool tooltipVisible() { return platform()->getTooltip().isVisible(); }
     int32_t polledButtons() { return editor->getMouseButtons() & (VSTGUI::kLButton | VSTGUI::kRButton); }
 };
 

@@ -12,30 +12,7 @@
 
 namespace ZYQsonics::test {
 
-class ZoomAndIdle : public EditorFixture {
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        ASSERT_TRUE(openHeadless());
-    }
-    // A view with a tooltip and a hint at (100, 100) to (200, 150) of the frame.
-    void addTooltipView()
-    {
-        auto* view = new VSTGUI::CView(VSTGUI::CRect(100, 100, 200, 150));
-        const char tooltip[] = "Tip";
-        const char hint[] = "Hint";
-        view->setAttribute(VSTGUI::kCViewTooltipAttribute, sizeof(tooltip), tooltip);
-        view->setAttribute(0x5A596841, sizeof(hint), hint);
-        editor->getFrame()->addView(view);
-    }
-    void ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            editor->idle();
-    }
-    bool tooltipVisible() { return platform()->getTooltip().isVisible(); }
-};
+class ZoomAndIdle : public OpenEditorFixture {};
 
 TEST_F(ZoomAndIdle, ZoomIsClampedAndSnappedToWholePixels)
 {
@@ -184,7 +161,7 @@ TEST_F(ZoomAndIdle, MousePositionIsInProductCoordinates)
 
 TEST_F(ZoomAndIdle, TooltipAppearsOnTheSixteenthRestingTick)
 {
-    addTooltipView();
+    addTooltipView("Hint");
     platform()->mouseMove(VSTGUI::CPoint(120, 120));
     ticks(16);
     EXPECT_FALSE(tooltipVisible());  // the first tick finds a new view
@@ -200,7 +177,7 @@ TEST_F(ZoomAndIdle, SmallMovesKeepTheCountLargerOnesReset)
         bool shown;
     };
     const Case cases[] = {{1.0, true}, {1.5, false}};
-    addTooltipView();
+    addTooltipView("Hint");
     for (const Case& c : cases) {
         platform()->mouseMove(VSTGUI::CPoint(120, 120));
         ticks(20);
@@ -216,7 +193,7 @@ TEST_F(ZoomAndIdle, SmallMovesKeepTheCountLargerOnesReset)
 
 TEST_F(ZoomAndIdle, WheelAndLeftButtonHideTheTooltip)
 {
-    addTooltipView();
+    addTooltipView("Hint");
     platform()->mouseMove(VSTGUI::CPoint(120, 120));
     ticks(17);
     ASSERT_TRUE(tooltipVisible());
@@ -233,7 +210,7 @@ TEST_F(ZoomAndIdle, WheelAndLeftButtonHideTheTooltip)
 
 TEST_F(ZoomAndIdle, HeldResizeHidesTheButtonsButNotTheTooltip)
 {
-    addTooltipView();
+    addTooltipView("Hint");
     editor->holdResize(true);
     platform()->mouseMove(VSTGUI::CPoint(120, 120));
     ticks(17);
@@ -259,7 +236,7 @@ TEST_F(ZoomAndIdle, HintTextIsShownWhenTooltipsAreOff)
 {
     const int32_t saved = gHintsShown;
     gHintsShown = 0;
-    addTooltipView();
+    addTooltipView("Hint");
     platform()->mouseMove(VSTGUI::CPoint(120, 120));
     ticks(17);
     ASSERT_TRUE(tooltipVisible());
@@ -269,7 +246,7 @@ TEST_F(ZoomAndIdle, HintTextIsShownWhenTooltipsAreOff)
 
 TEST_F(ZoomAndIdle, NoIdleTurnAfterTheControllerIsGone)
 {
-    addTooltipView();
+    addTooltipView("Hint");
     editor->controllerGone();
     platform()->mouseMove(VSTGUI::CPoint(120, 120));
     ticks(20);
