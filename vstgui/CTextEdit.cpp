@@ -3,6 +3,7 @@
 #include "vstgui/CDrawContext.h"
 #include "vstgui/CFrame.h"
 #include "vstgui/FontMeasure.h"
+#include "vstgui/UTF8Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,7 +181,7 @@ size_t CTextEdit::cursorPositionAt(const CPoint& where) {
     size_t best = 0;
     double bestDistance = std::abs(x);
     for (size_t at = 1; at <= text.size(); ++at) {
-        if (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        if (utf8CharacterStart(text, at) != at)
             continue;
         const double distance = std::abs(x - measureStringWidth(font, text.substr(0, at)));
         if (distance < bestDistance) {

@@ -43,16 +43,6 @@ bool isControl(const std::string& c) {
     return c.size() == 2 && first == 0xC2 && static_cast<unsigned char>(c[1]) <= 0x9F;
 }
 
-// The longest start of text that fits in room bytes and ends on a character boundary.
-size_t fittingLength(const std::string& text, size_t room) {
-    if (text.size() <= room)
-        return text.size();
-    size_t at = room;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-        --at;
-    return at;
-}
-
 }  // namespace
 
 std::string singleLineOf(const std::string& pasted) {
@@ -105,14 +95,8 @@ void PlatformTextEdit::selectAll() {
 
 void PlatformTextEdit::select(size_t start, size_t end) {
     // Offsets inside a character move back to its first byte.
-    auto boundary = [&](size_t at) {
-        at = std::min(at, text.size());
-        while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-            --at;
-        return at;
-    };
-    anchor = boundary(start);
-    cursor = boundary(end);
+    anchor = utf8CharacterStart(text, start);
+    cursor = utf8CharacterStart(text, end);
     changed();
 }
 
@@ -139,7 +123,8 @@ void PlatformTextEdit::replaceSelection(const std::string& with) {
     size_t length = with.size();
     if (maxLength > 0) {
         const size_t kept = text.size() - removed;
-        length = fittingLength(with, kept < maxLength ? maxLength - kept : 0);
+        // The longest start that fits and ends on a character boundary.
+        length = utf8CharacterStart(with, kept < maxLength ? maxLength - kept : 0);
     }
     text.replace(start, removed, with, 0, length);
     cursor = anchor = start + length;

@@ -1,5 +1,6 @@
 #include "vstgui/UTF8Text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace VSTGUI {
@@ -63,6 +64,13 @@ std::string makeValidUTF8(const char* text) {
         }
     }
     return result;
+}
+
+size_t utf8CharacterStart(const std::string& text, size_t at) {
+    at = std::min(at, text.size());
+    while (at > 0 && at < text.size() && isContinuation(static_cast<unsigned char>(text[at])))
+        --at;
+    return at;
 }
 
 }  // namespace VSTGUI
