@@ -1,5 +1,6 @@
 #include "platform/PlistDictionary.h"
 
+#include "platform/ScopedCLocale.h"
 #include "platform/PlistNesting.h"
 
 #include <plist/plist.h>
@@ -44,6 +45,7 @@ std::optional<PlistDictionary> PlistDictionary::parse(const std::vector<uint8_t>
     if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) return std::nullopt;
     if (checkPlistShape(bytes.data(), bytes.size()) != PlistShape::Within) return std::nullopt;
     plist_t root = nullptr;
+    const ScopedCLocale cNumbers;
     plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<uint32_t>(bytes.size()), &root);
     if (!root) return std::nullopt;
@@ -104,6 +106,7 @@ void PlistDictionary::remove(const std::string& key) {
 std::vector<uint8_t> PlistDictionary::toXml() const {
     char* xml = nullptr;
     uint32_t length = 0;
+    const ScopedCLocale cNumbers;
     plist_to_xml(static_cast<plist_t>(node_), &xml, &length);
     std::vector<uint8_t> bytes;
     if (xml) bytes.assign(xml, xml + length);
