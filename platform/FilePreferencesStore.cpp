@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
+#include "platform/LinkTarget.h"
 #include "platform/PlistDictionary.h"
 #include "platform/PlistNesting.h"
 
@@ -109,17 +110,23 @@ bool FilePreferencesStore::synchronizeLocked() {
     std::filesystem::create_directories(folderOf(filePath_), error);
     if (error) return false;
 
-    FileLock lock(filePath_ + ".lock");
+    // A symbolic link (a dotfile manager's, say) is written through and kept: the file it leads
+    // to is replaced in that file's own folder, where its lock file and any copy moved aside
+    // go too. A dangling link's file is created when its folder exists.
+    std::string target;
+    if (!finalLinkTarget(filePath_, &target)) return false;
+
+    FileLock lock(target + ".lock");
     if (!lock.locked()) return false;
 
     PlistDictionary dictionary;
-    const LoadResult loaded = loadDictionary(filePath_, &dictionary);
+    const LoadResult loaded = loadDictionary(target, &dictionary);
     switch (loaded) {
     case LoadResult::Loaded:
     case LoadResult::Missing:
         break;
     case LoadResult::Unparsable:
-        if (!moveAside(filePath_)) return false;
+        if (!moveAside(target)) return false;
         dictionary = PlistDictionary();
         break;
     case LoadResult::Failed:
@@ -131,9 +138,9 @@ bool FilePreferencesStore::synchronizeLocked() {
         // full of text the XML escapes, say): it is kept aside as it is, and the changes are
         // written alone.
         bytes = withPending(PlistDictionary()).toXml();
-        if (readsBack(bytes) && !moveAside(filePath_)) return false;
+        if (readsBack(bytes) && !moveAside(target)) return false;
     }
-    if (!readsBack(bytes) || !writeFileAtomically(filePath_, bytes.data(), bytes.size())) return false;
+    if (!readsBack(bytes) || !writeFileAtomically(target, bytes.data(), bytes.size())) return false;
     pending_.clear();
     return true;
 }

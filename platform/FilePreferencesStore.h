@@ -11,6 +11,9 @@
 // No write leaves a file that a read would refuse: a file whose content could be written back
 // only in such a form is moved aside too, and changes that alone make such a file are not
 // written (the synchronisation fails).
+// A file that is a symbolic link is written through and the link kept: the file at the end of
+// the link chain is replaced in its own folder, where its lock file and any copy moved aside
+// are made too; a dangling link's file is created when its folder exists. A loop fails.
 #pragma once
 
 #include "platform/PlistDictionary.h"

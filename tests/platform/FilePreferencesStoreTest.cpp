@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -281,6 +282,129 @@ TEST_F(FilePreferencesStoreTest, ValuesOfOtherTypesSurviveARewrite) {
     std::ifstream in(file());
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(content.find("<true/>"), std::string::npos);
+}
+
+std::string fileContent(const std::string& path) {
+    if (!std::filesystem::is_regular_file(path)) return "";
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A preferences file that is a symbolic link (a dotfile manager keeps the real file in a folder
+// of its own) is written through: the file at the end of the links takes the change, replaced
+// in its own folder, and every link stays as it was. Paths are relative to the test folder.
+TEST_F(FilePreferencesStoreTest, LinkedFilesAreWrittenThroughAndTheLinksKept) {
+    enum class Target { None, Preferences, Garbage, Fifo };
+    struct Link {
+        const char* at;
+        const char* text;
+        bool absolute;  // the text is made absolute by putting the test folder before it
+    };
+    const char* const kLinked = "sub/com.example.test.plist";
+    const struct {
+        const char* name;
+        std::vector<Link> links;
+        const char* target;  // where the write lands; null when it must fail
+        Target content;      // what the target holds before
+    } cases[] = {
+        {"absolute link", {{kLinked, "dotfiles/prefs.plist", true}}, "dotfiles/prefs.plist", Target::Preferences},
+        {"relative link", {{kLinked, "../dotfiles/prefs.plist", false}}, "dotfiles/prefs.plist", Target::Preferences},
+        {"chain of two links",
+         {{kLinked, "../chain/step.plist", false}, {"chain/step.plist", "dotfiles/prefs.plist", true}},
+         "dotfiles/prefs.plist",
+         Target::Preferences},
+        {"link to an unreadable file", {{kLinked, "../dotfiles/prefs.plist", false}}, "dotfiles/prefs.plist",
+         Target::Garbage},
+        {"dangling link into a folder that exists", {{kLinked, "../dotfiles/prefs.plist", false}},
+         "dotfiles/prefs.plist", Target::None},
+        {"dangling link into a missing folder", {{kLinked, "../gone/prefs.plist", false}}, nullptr, Target::None},
+        {"loop", {{kLinked, "../loop/a", false}, {"loop/a", "b", false}, {"loop/b", "a", false}}, nullptr,
+         Target::None},
+        {"link to a FIFO", {{kLinked, "../dotfiles/prefs.plist", false}}, nullptr, Target::Fifo},
+    };
+    const std::string garbage = "not a property list";
+    for (const auto& c : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+        for (const char* made : {"sub", "dotfiles", "chain", "loop"}) std::filesystem::create_directories(folder / made);
+        const std::string target = folder / "dotfiles/prefs.plist";
+        if (c.content == Target::Preferences) {
+            FilePreferencesStore direct(target);
+            ASSERT_TRUE(direct.set("old", PreferenceValue(1.0))) << c.name;
+            std::filesystem::remove(target + ".lock");
+        }
+        if (c.content == Target::Garbage) std::ofstream(target) << garbage;
+        if (c.content == Target::Fifo) {
+            ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0) << c.name;
+        }
+        for (const Link& link : c.links)
+            std::filesystem::create_symlink(link.absolute ? folder / link.text : link.text, folder / link.at);
+
+        FilePreferencesStore store(file());
+        ASSERT_EQ(store.set("key", PreferenceValue(2.0)), c.target != nullptr) << c.name;
+
+        for (const Link& link : c.links) {
+            EXPECT_TRUE(std::filesystem::is_symlink(folder / link.at)) << c.name << ": " << link.at;
+            std::error_code notALink;
+            EXPECT_EQ(std::filesystem::read_symlink(folder / link.at, notALink),
+                      link.absolute ? folder / link.text : link.text)
+                << c.name << ": " << link.at;
+        }
+        EXPECT_EQ(namesIn(folder / "sub"), std::vector<std::string>{"com.example.test.plist"})
+            << c.name << ": nothing is made beside the link";
+        if (!c.target) {
+            EXPECT_FALSE(std::filesystem::exists(folder / "gone")) << c.name;
+            if (c.content == Target::Fifo) {
+                EXPECT_TRUE(std::filesystem::is_fifo(target)) << c.name;
+            }
+            continue;
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / c.target)) << c.name;
+        EXPECT_EQ(FilePreferencesStore(folder / c.target).get("key"), PreferenceValue(2.0)) << c.name;
+        EXPECT_EQ(readFresh("key"), PreferenceValue(2.0)) << c.name;
+        if (c.content == Target::Preferences) {
+            EXPECT_EQ(readFresh("old"), PreferenceValue(1.0)) << c.name;
+        }
+        std::vector<std::string> expected = {"prefs.plist", "prefs.plist.lock"};
+        if (c.content == Target::Garbage) {
+            std::string aside;
+            for (const std::string& name : namesIn(folder / "dotfiles"))
+                if (name.rfind("prefs.plist.unreadable-", 0) == 0) aside = name;
+            EXPECT_EQ(fileContent(folder / ("dotfiles/" + aside)), garbage) << c.name << ": kept beside its file";
+            expected.push_back(aside);
+        }
+        EXPECT_EQ(namesIn(folder / "dotfiles"), expected) << c.name;
+    }
+}
+
+// Two links to one file share its lock, beside the file, so writers through either lose nothing.
+TEST_F(FilePreferencesStoreTest, WritersThroughTwoLinksToOneFileLoseNothing) {
+    std::filesystem::create_directories(folder / "sub");
+    std::filesystem::create_directories(folder / "dotfiles");
+    const std::string other = folder / "sub/other.plist";
+    std::filesystem::create_symlink(folder / "dotfiles/prefs.plist", file());
+    std::filesystem::create_symlink("../dotfiles/prefs.plist", other);
+    FilePreferencesStore first(file());
+    FilePreferencesStore second(other);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 10; ++i)
+                (t ? second : first).set("t" + std::to_string(t) + "-" + std::to_string(i), PreferenceValue(double(i)));
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (int t = 0; t < 2; ++t)
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(readFresh("t" + std::to_string(t) + "-" + std::to_string(i)), PreferenceValue(double(i)));
+    EXPECT_TRUE(std::filesystem::is_symlink(file()));
+    EXPECT_TRUE(std::filesystem::is_symlink(other));
 }
 
 TEST(FilePreferencesProviderTest, HostNamesAndDomainsBecomeSafeFileNames) {
