@@ -110,9 +110,7 @@ bool FilePreferencesStore::synchronizeLocked() {
     std::filesystem::create_directories(folderOf(filePath_), error);
     if (error) return false;
 
-    // A symbolic link (a dotfile manager's, say) is written through and kept: the file it leads
-    // to is replaced in that file's own folder, where its lock file and any copy moved aside
-    // go too. A dangling link's file is created when its folder exists.
+    // Everything below acts on the file at the end of a symbolic link, so that the link stays.
     std::string target;
     if (!finalLinkTarget(filePath_, &target)) return false;
 

@@ -1,5 +1,6 @@
 // Platform: a property-list dictionary of preference values (libplist), read from and written
-// to bytes. Entries of types the store does not offer are kept as they are.
+// to bytes. Entries of types the store does not offer are kept as they are. Numbers are read
+// and written with a decimal point whatever locale the process has set.
 #pragma once
 
 #include "platform/PreferencesStore.h"
