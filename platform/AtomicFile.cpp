@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <climits>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -62,6 +63,39 @@ std::string randomLetters(size_t count) {
     return letters;
 }
 
+size_t nameLengthLimit(const std::string& folder) {
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+}
+
+// The length of the longest start of `name` no longer than `length` bytes that does not end
+// inside a UTF-8 character (a character's continuation bytes are 10xxxxxx).
+size_t cutBetweenCharacters(const std::string& name, size_t length) {
+    while (length > 0 && length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return length;
+}
+
+// "PATH.tmp-" and the letters, with the name part of PATH cut short when the whole name would
+// pass the folder's limit on a name's length; empty with errno ENAMETOOLONG when PATH's own
+// name passes it, as no file of that name can be made.
+std::string temporaryPathBeside(const std::string& path, const std::string& letters) {
+    static const std::string kMark = ".tmp-";
+    const size_t slash = path.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t nameLength = path.size() - nameStart;
+    const size_t limit = nameLengthLimit(folderOf(path));
+    const size_t suffix = kMark.size() + letters.size();
+    if (nameLength > limit || suffix > limit) {
+        errno = ENAMETOOLONG;
+        return {};
+    }
+    const size_t kept = nameLength + suffix <= limit ? nameLength
+                                                     : cutBetweenCharacters(path.substr(nameStart), limit - suffix);
+    return path.substr(0, nameStart + kept) + kMark + letters;
+}
+
 // Makes the rename itself durable.
 void syncFolder(const std::string& folder) {
     const int fd = openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -97,7 +131,8 @@ FileReadStatus readWholeFile(const std::string& path, size_t maxSize, std::vecto
 int createTemporaryFileBeside(const std::string& path, std::string* temporaryPath) {
     constexpr int kAttempts = 64;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::string candidate = path + ".tmp-" + randomLetters(8);
+        const std::string candidate = temporaryPathBeside(path, randomLetters(8));
+        if (candidate.empty()) return -1;
         // O_EXCL fails on any existing name, a dangling symbolic link included.
         const int fd = openRetrying(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
         if (fd >= 0) {

@@ -13,8 +13,9 @@ enum class FileReadStatus { Ok, Missing, NotRegularFile, TooLarge, Failed };
 // Reads a regular file of at most `maxSize` bytes into `out` (replaced only on Ok).
 FileReadStatus readWholeFile(const std::string& path, size_t maxSize, std::vector<uint8_t>* out);
 
-// Creates a new, empty file with a unique name beside `path` ("PATH.tmp-" and random letters)
-// and opens it for writing. The creation is exclusive, so nothing that already has that name,
+// Creates a new, empty file with a unique name beside `path` ("PATH.tmp-" and random letters,
+// the name part of PATH cut short where the whole would pass the folder's limit on a name's
+// length) and opens it for writing. The creation is exclusive, so nothing that already has that name,
 // a symbolic link or a user's file, is opened, followed or truncated. The descriptor, or -1;
 // `temporaryPath` receives the name.
 int createTemporaryFileBeside(const std::string& path, std::string* temporaryPath);

@@ -92,23 +92,25 @@ __attribute__((target("avx2"))) void writeAvx2(const ZYQStereo* in, Sample* left
     }
 }
 
-void addDitherBaseline(ZYQStereo* samples, const double* dither, int32_t count) {
+void addDitherBaseline(ZYQStereo* samples, const double* dither, int32_t count, double largest) {
     for (int32_t i = 0; i < count; ++i) {
-        samples[i] = finiteOrZero(samples[i]) + stereo(dither[i]);
+        samples[i] = withinOrZero(samples[i], largest) + stereo(dither[i]);
     }
 }
 
-__attribute__((target("avx2"))) void addDitherAvx2(ZYQStereo* samples, const double* dither, int32_t count) {
+__attribute__((target("avx2"))) void addDitherAvx2(ZYQStereo* samples, const double* dither, int32_t count,
+                                                   double largest) {
     double* x = reinterpret_cast<double*>(samples);
-    const __m256d zero = _mm256_setzero_pd();
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d limit = _mm256_set1_pd(largest);
     int32_t i = 0;
     for (; i + 2 <= count; i += 2) {
         const __m256d v = _mm256_loadu_pd(x + 2 * i);
-        const __m256d finite = _mm256_and_pd(v, _mm256_cmp_pd(_mm256_sub_pd(v, v), zero, _CMP_EQ_OQ));
+        const __m256d carried = _mm256_cmp_pd(_mm256_andnot_pd(sign, v), limit, _CMP_LE_OQ);
         const __m256d d = _mm256_permute4x64_pd(_mm256_castpd128_pd256(_mm_loadu_pd(dither + i)), 0x50);
-        _mm256_storeu_pd(x + 2 * i, _mm256_add_pd(finite, d));
+        _mm256_storeu_pd(x + 2 * i, _mm256_add_pd(_mm256_and_pd(v, carried), d));
     }
-    addDitherBaseline(samples + i, dither + i, count - i);
+    addDitherBaseline(samples + i, dither + i, count - i, largest);
 }
 
 template <typename Sample>

@@ -19,7 +19,9 @@ struct ZYQChannelCopy {
 ZYQChannelCopy<float> selectChannelCopy32();
 ZYQChannelCopy<double> selectChannelCopy64();
 
-// samples[i] = finiteOrZero(samples[i]) + stereo(dither[i]): an infinite or NaN input enters as 0.
-using ZYQAddDitherFunction = void (*)(ZYQStereo* samples, const double* dither, int32_t count);
+// samples[i] = withinOrZero(samples[i], largest) + stereo(dither[i]): an infinite, NaN or larger
+// input enters as 0.
+using ZYQAddDitherFunction = void (*)(ZYQStereo* samples, const double* dither, int32_t count,
+                                      double largest);
 
 ZYQAddDitherFunction selectAddDither();

@@ -103,11 +103,7 @@ void ZYQFilterSection::clear() {
     mGlideRemaining = 0;
 }
 
-void ZYQFilterSection::clearNonFiniteHistory() {
-    const History& h = mHistory;
-    if (std::isfinite(h.x1) && std::isfinite(h.x2) && std::isfinite(h.y1) && std::isfinite(h.y2)) {
-        return;
-    }
+void ZYQFilterSection::clearHistory() {
     mHistory = History{};
     mLastInput = 0.0;
     mLastOutput = 0.0;

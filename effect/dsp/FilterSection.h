@@ -49,9 +49,8 @@ public:
 
     void recalculate();
     void design();
-    // Forgets the filter history when an overflow has left it infinite or NaN; the settings and
-    // any glide stay.
-    void clearNonFiniteHistory();
+    // Forgets the filter history (after an overflow); the settings and any glide stay.
+    void clearHistory();
 
     // Filters count samples in place.
     void process(double* buffer, int32_t count);

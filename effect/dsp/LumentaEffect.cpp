@@ -134,7 +134,8 @@ void ZYQLumentaEffect::bypass64(double** in, double** out, int32_t numSamples) {
 }
 
 // Infinite and NaN samples enter as 0 (below, with the dither, or in the bypass): one of them
-// would otherwise stay in the recursive filters and silence the channel for good.
+// would otherwise stay in the recursive filters and silence the channel for good. When
+// processed, so do finite samples too large to carry (SampleRange.h); the bypass passes them on.
 template <typename Sample>
 void ZYQLumentaEffect::readChunk(Sample* left, Sample* right, int32_t count) {
     if constexpr (std::is_same_v<Sample, float>) {
@@ -166,7 +167,7 @@ void ZYQLumentaEffect::processBlock(Sample** in, Sample** out, int32_t count) {
     for (int32_t start = 0; start < count; start += kChunkSize) {
         const int32_t n = count - start < kChunkSize ? count - start : kChunkSize;
         readChunk(in[0] + start, inRight + start, n);
-        processChunk(n, mono);
+        processChunk(n, mono, sampleRangeOf<Sample>());
         writeChunk(out[0] + start, outRight + start, n);
     }
 }
@@ -192,8 +193,8 @@ void ZYQLumentaEffect::bypassBlock(Sample** in, Sample** out, int32_t count) {
 
 // Up to kPiecesPerChunk pieces from mInput to mOutput, following the audio. Each stage runs
 // over the whole chunk; only the output level depends on the piece (its last dither value).
-void ZYQLumentaEffect::processChunk(int32_t count, bool mono) {
-    addDither(count);
+void ZYQLumentaEffect::processChunk(int32_t count, bool mono, const ZYQSampleRange& range) {
+    addDither(count, range.largestInput);
 
     const int32_t rate = mOversampling != 0 ? 2 : 1;
     if (mOversampling != 0) {
@@ -214,13 +215,13 @@ void ZYQLumentaEffect::processChunk(int32_t count, bool mono) {
     }
     mOutputGain = level.gain;
 
-    finishChunk(count, mono);
+    finishChunk(count, mono, range.largestLevelled);
 }
 
-void ZYQLumentaEffect::addDither(int32_t count) {
+void ZYQLumentaEffect::addDither(int32_t count, double largest) {
     double dither[kChunkSize];
     mDither.fill(dither, count);
-    mAddDither(mInput, dither, count);
+    mAddDither(mInput, dither, count, largest);
     for (int32_t start = 0, piece = 0; start < count; start += kPieceSize, ++piece) {
         const int32_t end = count - start < kPieceSize ? count : start + kPieceSize;
         mLastDither[piece] = dither[end - 1];
@@ -242,10 +243,10 @@ void ZYQLumentaEffect::runFilters(ZYQStereo* samples, int32_t count, ZYQLevelRam
 
 // Per sample at the base rate: the output level, down-sampling (the sample in the place of the
 // delayed input is kept, the other dropped), the look-ahead saturator or delay, and the meter.
-void ZYQLumentaEffect::finishChunk(int32_t count, bool mono) {
+void ZYQLumentaEffect::finishChunk(int32_t count, bool mono, double largest) {
     const int32_t rate = mOversampling != 0 ? 2 : 1;
-    if (mApplyLevel(mUpsampled, mGains, rate, mLevelled, count)) {
-        recoverFromOverflow(count);
+    if (mApplyLevel(mUpsampled, mGains, rate, mLevelled, count, largest)) {
+        recoverFromOverflow(count, largest);
     }
     if (mSat != 0) {
         mLookAhead.saturate(mLevelled, mOutput, count);
@@ -257,18 +258,20 @@ void ZYQLumentaEffect::finishChunk(int32_t count, bool mono) {
     mMeter.dropNonFinite();
 }
 
-// Finite samples so large that the filters overflowed: the chunk's infinite or NaN samples go on
-// as 0, so the look-ahead rings and the meter never hold one, and every filter history that has
-// become infinite or NaN starts again from silence for the next chunk.
-void ZYQLumentaEffect::recoverFromOverflow(int32_t count) {
+// Samples beyond the output format's range, which only samples the processing would have refused
+// can cause (the bypass's, still in the up-sampler's history): they go on as 0, so the look-ahead
+// rings never hold one, and the filters and the up-sampler's history start again from silence
+// for the next chunk.
+void ZYQLumentaEffect::recoverFromOverflow(int32_t count, double largest) {
     for (int32_t i = 0; i < count; ++i) {
-        mLevelled[i] = finiteOrZero(mLevelled[i]);
+        mLevelled[i] = withinOrZero(mLevelled[i], largest);
     }
     for (auto& pair : mSections) {
         for (ZYQFilterSection& section : pair) {
-            section.clearNonFiniteHistory();
+            section.clearHistory();
         }
     }
+    mUpsampler.clear();
     if (!std::isfinite(mOutputGain)) {
         mOutputGain = mOutputGainTarget;
     }

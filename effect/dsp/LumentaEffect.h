@@ -10,6 +10,7 @@
 #include "effect/dsp/LookAhead.h"
 #include "effect/dsp/OutputLevel.h"
 #include "effect/dsp/PeakMeter.h"
+#include "effect/dsp/SampleRange.h"
 #include "effect/dsp/Stereo.h"
 #include "effect/dsp/Upsampler.h"
 
@@ -72,11 +73,11 @@ private:
     template <typename Sample>
     void writeChunk(Sample* left, Sample* right, int32_t count);
 
-    void processChunk(int32_t count, bool mono);
-    void addDither(int32_t count);
+    void processChunk(int32_t count, bool mono, const ZYQSampleRange& range);
+    void addDither(int32_t count, double largest);
     void runFilters(ZYQStereo* samples, int32_t count, ZYQLevelRamp* level);
-    void finishChunk(int32_t count, bool mono);
-    void recoverFromOverflow(int32_t count);
+    void finishChunk(int32_t count, bool mono, double largest);
+    void recoverFromOverflow(int32_t count, double largest);
 
     void prepareStage(Stage stage);
     void updateHighPass();

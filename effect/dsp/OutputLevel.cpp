@@ -7,23 +7,30 @@
 namespace {
 
 bool applyLevelBaseline(const ZYQStereo* in, const double* gains, int32_t rate, ZYQStereo* out,
-                        int32_t count) {
+                        int32_t count, double largest) {
     const int32_t kept = rate - 1;
-    ZYQStereo nonFinite = stereo(0.0);
+    ZYQStereo beyond = stereo(0.0);
     for (int32_t i = 0; i < count; ++i) {
         const int32_t j = rate * i + kept;
         out[i] = in[j] * stereo(gains[j]);
-        nonFinite = _mm_or_pd(nonFinite, nonFiniteBits(out[i]));
+        beyond = _mm_or_pd(beyond, beyondBits(out[i], largest));
     }
-    return anyNonFinite(nonFinite);
+    return anyBitSet(beyond);
+}
+
+// All bits set in the lanes of y that are NaN or larger in magnitude than `largest`.
+__attribute__((target("avx2"), always_inline)) inline __m256d beyondBits(__m256d y, __m256d largest) {
+    return _mm256_cmp_pd(_mm256_andnot_pd(_mm256_set1_pd(-0.0), y), largest, _CMP_NLE_UQ);
 }
 
 // Two stereo samples to a vector, each lane multiplied by its own sample's gain.
 __attribute__((target("avx2"))) bool applyLevelAvx2(const ZYQStereo* in, const double* gains,
-                                                    int32_t rate, ZYQStereo* out, int32_t count) {
+                                                    int32_t rate, ZYQStereo* out, int32_t count,
+                                                    double largest) {
     const double* samples = reinterpret_cast<const double*>(in);
     double* results = reinterpret_cast<double*>(out);
-    __m256d nonFinite = _mm256_setzero_pd();
+    const __m256d limit = _mm256_set1_pd(largest);
+    __m256d beyond = _mm256_setzero_pd();
     int32_t i = 0;
     if (rate == 2) {
         for (; i + 2 <= count; i += 2) {
@@ -34,19 +41,19 @@ __attribute__((target("avx2"))) bool applyLevelAvx2(const ZYQStereo* in, const d
             const __m256d gain = _mm256_permute_pd(_mm256_loadu_pd(gains + 2 * i), 0xF);
             const __m256d y = _mm256_mul_pd(kept, gain);
             _mm256_storeu_pd(results + 2 * i, y);
-            nonFinite = _mm256_or_pd(nonFinite, _mm256_sub_pd(y, y));
+            beyond = _mm256_or_pd(beyond, beyondBits(y, limit));
         }
     } else {
         for (; i + 2 <= count; i += 2) {
             const __m256d gain = _mm256_permute4x64_pd(_mm256_castpd128_pd256(_mm_loadu_pd(gains + i)), 0x50);
             const __m256d y = _mm256_mul_pd(_mm256_loadu_pd(samples + 2 * i), gain);
             _mm256_storeu_pd(results + 2 * i, y);
-            nonFinite = _mm256_or_pd(nonFinite, _mm256_sub_pd(y, y));
+            beyond = _mm256_or_pd(beyond, beyondBits(y, limit));
         }
     }
-    bool found = _mm256_movemask_pd(_mm256_cmp_pd(nonFinite, _mm256_setzero_pd(), _CMP_NEQ_UQ)) != 0;
+    bool found = _mm256_movemask_pd(beyond) != 0;
     if (i < count) {
-        found |= applyLevelBaseline(in + rate * i, gains + rate * i, rate, out + i, count - i);
+        found |= applyLevelBaseline(in + rate * i, gains + rate * i, rate, out + i, count - i, largest);
     }
     return found;
 }

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // out[i] = in[rate * i + rate - 1] * gains[rate * i + rate - 1] for i < count (rate 1 or 2).
-// Returns whether any out[i] is infinite or NaN.
+// Returns whether any out[i] is NaN or larger in magnitude than `largest`.
 using ZYQApplyLevelFunction = bool (*)(const ZYQStereo* in, const double* gains, int32_t rate,
-                                       ZYQStereo* out, int32_t count);
+                                       ZYQStereo* out, int32_t count, double largest);
 
 ZYQApplyLevelFunction selectApplyLevel();

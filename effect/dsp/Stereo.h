@@ -31,11 +31,17 @@ inline ZYQStereo finiteOrZero(ZYQStereo value) {
     return _mm_and_pd(value, _mm_cmpeq_pd(value - value, _mm_setzero_pd()));
 }
 
-// Gathers, by OR, bits that stay zero while every value seen is finite.
-inline ZYQStereo nonFiniteBits(ZYQStereo value) {
-    return value - value;
+// The value where its magnitude is at most `limit`, else 0 (NaN included: it compares false).
+inline ZYQStereo withinOrZero(ZYQStereo value, double limit) {
+    return _mm_and_pd(value, _mm_cmple_pd(absolute(value), stereo(limit)));
 }
 
-inline bool anyNonFinite(ZYQStereo bits) {
+// Gathers, by OR, bits that stay zero while every magnitude seen is at most `limit` (a NaN
+// sets them: it is not at most anything).
+inline ZYQStereo beyondBits(ZYQStereo value, double limit) {
+    return _mm_cmpnle_pd(absolute(value), stereo(limit));
+}
+
+inline bool anyBitSet(ZYQStereo bits) {
     return _mm_movemask_pd(_mm_cmpneq_pd(bits, _mm_setzero_pd())) != 0;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 using namespace ZYQsonics::Host;
@@ -141,6 +142,95 @@ TEST_F(RenderTest, BypassIsTheInputExactly)
     ASSERT_TRUE(readAudioFile(input, in, error));
     EXPECT_EQ(largestDifference(out, in, 0, 0, 0), 0.0);
     EXPECT_EQ(largestDifference(out, in, 1, 1, 0), 0.0);
+}
+
+// OUT and the state file are written through temporary files beside them; those keep within
+// the 255-byte limit on a file name however long the given names are.
+TEST_F(RenderTest, LongOutputNamesAreWritten)
+{
+    const auto repeated = [](const std::string& piece, size_t times) {
+        std::string text;
+        for (size_t i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    const struct {
+        const char* label;
+        std::string out;
+        std::string state;
+    } cases[] = {
+        {"1 byte", "o", "s"},
+        {"200 bytes", std::string(200, 'o'), std::string(200, 's')},
+        {"254 bytes", std::string(254, 'o'), std::string(254, 's')},
+        {"255 bytes", std::string(255, 'o'), std::string(255, 's')},
+        {"254 bytes of 2-byte characters", repeated("\xC3\xA9", 127), repeated("\xC3\xA8", 127)},
+        {"255 bytes of 3-byte characters", repeated("\xE2\x82\xAC", 85), repeated("\xE2\x82\xA4", 85)},
+    };
+    const std::string input = writeInput(2, 48000, 2400);
+    for (const auto& c : cases) {
+        RenderOptions o = options(input);
+        o.outputPath = path(c.out);
+        o.stateOut = path(c.state);
+        RenderSummary summary;
+        std::string error;
+        EXPECT_TRUE(render(o, summary, error)) << c.label << ": " << error;
+        EXPECT_TRUE(fs::is_regular_file(o.outputPath)) << c.label;
+        EXPECT_TRUE(fs::is_regular_file(o.stateOut)) << c.label;
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << c.label;
+    }
+    RenderOptions o = options(input);
+    o.outputPath = path(std::string(256, 'o'));
+    RenderSummary summary;
+    std::string error;
+    EXPECT_FALSE(render(o, summary, error));
+    EXPECT_NE(error.find("File name too long"), std::string::npos) << error;
+}
+
+// A float file of samples so large that the loudest settings would take them beyond the float
+// range renders as the same file with NaN in their place does: finite throughout.
+TEST_F(RenderTest, HugeSamplesRenderAsNaNDoes)
+{
+    const double kFloatMax = std::numeric_limits<float>::max();
+    const double kInf = std::numeric_limits<double>::infinity();
+    const double kNan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* label;
+        std::vector<double> pattern;
+    } cases[] = {
+        {"+-3e38", {3e38, -3e38}},
+        {"+-FLT_MAX", {kFloatMax, kFloatMax, -kFloatMax}},
+        {"+inf", {kInf}},
+        {"mixed", {3e38, -kInf, kNan, -kFloatMax}},
+    };
+    const auto renderOf = [&](const std::vector<double>& pattern, std::string& error) {
+        AudioBuffer in;
+        in.sampleRate = 44100;
+        in.channels.assign(2, std::vector<double>(4096));
+        for (size_t i = 0; i < 4096; ++i) {
+            in.channels[0][i] = i < 1000 || i >= 3000 ? 0.3 * std::sin(0.05 * i) : pattern[i % pattern.size()];
+            in.channels[1][i] = i < 1000 || i >= 3000 ? 0.3 * std::cos(0.05 * i) : pattern[(i + 1) % pattern.size()];
+        }
+        EXPECT_TRUE(writeAudioFile(path("in.wav"), in, false, error)) << error;
+        RenderOptions o = options(path("in.wav"));
+        o.parameters = {{6, 1.0}, {15, 1.0}, {23, 1.0}, {27, 1.0}};
+        RenderSummary summary;
+        EXPECT_TRUE(render(o, summary, error)) << error;
+        return readOutput();
+    };
+    std::string error;
+    const AudioBuffer expected = renderOf({kNan}, error);
+    for (const auto& c : cases) {
+        const AudioBuffer out = renderOf(c.pattern, error);
+        ASSERT_EQ(out.channelCount(), 2) << c.label;
+        for (size_t ch = 0; ch < 2; ++ch) {
+            size_t nonFinite = 0;
+            for (double v : out.channels[ch])
+                nonFinite += std::isfinite(v) ? 0 : 1;
+            EXPECT_EQ(nonFinite, 0u) << c.label << ", channel " << ch;
+            EXPECT_TRUE(out.channels[ch] == expected.channels[ch]) << c.label << ", channel " << ch;
+        }
+    }
 }
 
 TEST_F(RenderTest, ParametersChangeTheSound)

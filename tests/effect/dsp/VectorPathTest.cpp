@@ -31,24 +31,32 @@ TEST(DspIsaTest, TheCapNamesALevelAndNeverRaisesIt) {
 // The output of the whole effect for noise, with a setting gliding halfway, as fingerprints of
 // its bits. Every vector unit must give these same numbers.
 TEST(LumentaFingerprintTest, OrdinarySignalsGiveTheSameBitsOnEveryPath) {
+    // The default preset with the three band gains and the output level at +20 dB.
+    const auto loudest = [](bool sat) {
+        ParameterList parameters = factoryPreset(0, sat);
+        parameters.insert(parameters.end(), {{kOutput, 1.0}, {kLfGain, 1.0}, {kMfGain, 1.0}, {kHfGain, 1.0}});
+        return parameters;
+    };
     const struct {
         const char* name;
         double fs;
-        int32_t preset;
-        bool sat;
+        ParameterList parameters;
         Layout run;
         uint64_t expected;
     } cases[] = {
-        {"Vox 1 44.1 kHz 64-bit", 44100, 1, false, {true, false}, 2237223115516953032ull},
-        {"Vox 1 44.1 kHz SAT 32-bit", 44100, 1, true, {false, false}, 16473385780930985167ull},
-        {"Vox 1 96 kHz SAT 64-bit", 96000, 1, true, {true, false}, 3004429026526535849ull},
-        {"Default 48 kHz mono 64-bit", 48000, 0, false, {true, true}, 14312770744379207433ull},
-        {"Default 192 kHz SAT mono 32-bit", 192000, 0, true, {false, true}, 211194019701883825ull},
+        {"Vox 1 44.1 kHz 64-bit", 44100, factoryPreset(1, false), {true, false}, 2237223115516953032ull},
+        {"Vox 1 44.1 kHz SAT 32-bit", 44100, factoryPreset(1, true), {false, false}, 16473385780930985167ull},
+        {"Vox 1 96 kHz SAT 64-bit", 96000, factoryPreset(1, true), {true, false}, 3004429026526535849ull},
+        {"Default 48 kHz mono 64-bit", 48000, factoryPreset(0, false), {true, true}, 14312770744379207433ull},
+        {"Default 192 kHz SAT mono 32-bit", 192000, factoryPreset(0, true), {false, true}, 211194019701883825ull},
+        {"+20 dB everywhere 44.1 kHz 32-bit", 44100, loudest(false), {false, false}, 4227709032969997476ull},
+        {"+20 dB everywhere 44.1 kHz 64-bit", 44100, loudest(false), {true, false}, 9716074274905686167ull},
+        {"+20 dB everywhere 96 kHz SAT mono 32-bit", 96000, loudest(true), {false, true}, 11022376412963010901ull},
     };
     const StereoSignal first = noise(5000, 0.7, 31);
     const StereoSignal second = noise(5000, 0.7, 32);
     for (const auto& c : cases) {
-        auto effect = makeEffect(c.fs, factoryPreset(c.preset, c.sat));
+        auto effect = makeEffect(c.fs, c.parameters);
         StereoSignal out = render(*effect, first, c.run);
         effect->setParameter(kMfGain, 0.9);
         effect->setParameter(kLfGain, 0.2);
