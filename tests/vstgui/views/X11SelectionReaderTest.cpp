@@ -1,15 +1,20 @@
 // The X11 selection reader against an owner written here (under Xvfb): answers whole or in
 // pieces (incremental transfer), each paste asked for arriving once with the first line of the
-// text, and the owner left free to serve the next requestor.
+// text, and the owner left free to serve the next requestor; Control-V pressed quickly in a
+// text field of an X11 frame.
 #include <gtest/gtest.h>
 
+#include "host/EditorCommand.h"
 #include "host/RunLoop.h"
 #include "vst3/HostRunLoop.h"
+#include "vst3/VSTGUIEditor.h"
+#include "vstgui/CTextEdit.h"
 #include "vstgui/PlatformTextEdit.h"
 #include "vstgui/X11SelectionReader.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
@@ -236,6 +241,121 @@ TEST_F(X11SelectionReading, CancelledPastesArriveNowhereAndTheTransferUnderWayEn
     EXPECT_EQ(owner.transfersStarted, 1);
     EXPECT_EQ(owner.transfersFinished, 1);
     EXPECT_TRUE(field.lines.empty());
+}
+
+// One text field of a name's length in an X11 frame.
+class FieldEditor : public Steinberg::Vst::VSTGUIEditor {
+public:
+    FieldEditor() : VSTGUIEditor(nullptr, nullptr) {
+        Steinberg::ViewRect r(0, 0, 200, 40);
+        setRect(r);
+    }
+    bool PLUGIN_API open(void* parent, const PlatformType& type) override {
+        frame = new CFrame(CRect(0, 0, 200, 40), this);
+        field = new CTextEdit(CRect(10, 10, 190, 30), nullptr, 0, "old");
+        field->setMaxTextLength(255);
+        frame->addView(field);
+        if (!frame->open(parent, type)) {
+            frame->forget();
+            frame = nullptr;
+            return false;
+        }
+        return true;
+    }
+    void PLUGIN_API close() override {
+        if (frame)
+            frame->close();
+        frame = nullptr;
+        field = nullptr;
+    }
+    unsigned long frameWindow() const {
+        return reinterpret_cast<unsigned long>(frame->getPlatformFrame()->getPlatformRepresentation());
+    }
+    std::string typed() const {
+        const auto* platform = field->getPlatformTextEdit();
+        return platform ? platform->getText() : std::string();
+    }
+    CTextEdit* field = nullptr;
+};
+
+// Control-V pressed and released at a window, as the X server delivers keys.
+void pressControlV(Display* display, unsigned long window) {
+    for (int type : {KeyPress, KeyRelease}) {
+        XEvent event{};
+        event.xkey.type = type;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.keycode = XKeysymToKeycode(display, XK_v);
+        event.xkey.state = ControlMask;
+        event.xkey.same_screen = True;
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+}
+
+class X11FieldPaste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no X display";
+        keys = XOpenDisplay(nullptr);
+        ASSERT_NE(keys, nullptr);
+        editor = new FieldEditor;
+        std::string error;
+        ASSERT_TRUE(session->open(editor, error)) << error;
+        editor->field->takeFocus();
+        ASSERT_NE(editor->field->getPlatformTextEdit(), nullptr);
+    }
+    void TearDown() override {
+        session.reset();
+        if (editor)
+            editor->release();
+        if (keys)
+            XCloseDisplay(keys);
+    }
+    void pressControlV(int times) {
+        for (int i = 0; i < times; ++i)
+            ::pressControlV(keys, editor->frameWindow());
+        XFlush(keys);
+    }
+    bool runUntil(ClipboardOwner& owner, const std::function<bool()>& done) {
+        return session->runLoop().runUntil(
+            [&] {
+                owner.serve();
+                return done();
+            },
+            std::chrono::seconds(3));
+    }
+
+    Display* keys = nullptr;
+    FieldEditor* editor = nullptr;
+    std::unique_ptr<ZYQsonics::Host::EditorSession> session = std::make_unique<ZYQsonics::Host::EditorSession>();
+};
+
+TEST_F(X11FieldPaste, SixQuickControlVPasteTheFirstLineSixTimes) {
+    ClipboardOwner owner("FirstLine\n" + kMegabyteOfY, true, 64 * 1024);
+    ASSERT_TRUE(owner.owns());
+    pressControlV(6);
+    std::string sixTimes;
+    for (int i = 0; i < 6; ++i)
+        sixTimes += "FirstLine";
+    EXPECT_TRUE(runUntil(owner, [&] { return editor->typed() == sixTimes && !owner.busy(); }))
+        << "the field holds \"" << editor->typed() << "\"";
+    EXPECT_EQ(owner.transfersFinished, owner.transfersStarted);
+}
+
+// The field closes with pastes still to come: they go nowhere, the owner's transfer ends.
+TEST_F(X11FieldPaste, FieldClosedWhilePastesAreUnderWayGetsNoneOfTheRest) {
+    ClipboardOwner owner("FirstLine\n" + kMegabyteOfY, true, 64 * 1024);
+    ASSERT_TRUE(owner.owns());
+    pressControlV(3);
+    ASSERT_TRUE(runUntil(owner, [&] { return editor->typed() == "FirstLine"; }));
+    editor->field->looseFocus();
+    ASSERT_EQ(editor->field->getPlatformTextEdit(), nullptr);
+    EXPECT_TRUE(runUntil(owner, [&] { return !owner.busy(); }));
+    session->runLoop().runOnce(std::chrono::milliseconds(50));
+    EXPECT_EQ(owner.transfersFinished, owner.transfersStarted);
+    EXPECT_EQ(editor->field->getText().getString(), "FirstLine") << "the text as the field closed";
 }
 
 }  // namespace
