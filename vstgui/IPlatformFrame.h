@@ -89,8 +89,9 @@ public:
     // frame only, processes them and draws what is invalid. False when no event can come any
     // more, so that the loop ends instead of waiting forever.
     virtual bool waitAndProcessEvents(int timeoutMs) = 0;
-    // Asks for the text of a selection for the receiver, replacing an earlier request; false
-    // when it cannot be asked. An empty or missing selection answers nothing.
+    // Asks for the text of a selection for the receiver; false when it cannot be asked. An
+    // empty or missing selection answers nothing. A frame may answer every request in turn or
+    // only the newest one.
     virtual bool requestClipboardText(ClipboardSelection, IClipboardReceiver*) { return false; }
     // The receiver goes away: what it asked for is not delivered.
     virtual void cancelClipboardRequest(IClipboardReceiver*) {}

@@ -150,7 +150,8 @@ void PlatformTextEdit::paste(ClipboardSelection which, CFrame* frame) {
 }
 
 void PlatformTextEdit::clipboardTextReceived(const std::string& utf8Text) {
-    pasteSource = nullptr;
+    // The source stays known: further pastes asked for may still come, and are withdrawn
+    // when this field goes.
     insertPastedText(utf8Text);
 }
 
