@@ -5,6 +5,7 @@
 
 #include <xmmintrin.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
         inputs.reserve(kMaxChannels);
         outputs_.reserve(kMaxChannels);
         parameters.reserve(1024);
+        latest.fill(-1.0);
     }
 
     enum class Call { None, Process32, Process64, Bypass32, Bypass64 };
@@ -34,7 +36,13 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
     void reset() override { ++resets; }
     bool canProcess32() override { return true; }
     bool canProcess64() override { return true; }
-    void setParameter(int32_t id, double value) override { parameters.emplace_back(id, value); }
+    void setParameter(int32_t id, double value) override
+    {
+        if (id >= 0 && id < static_cast<int32_t>(latest.size()))
+            latest[static_cast<size_t>(id)] = value;
+        if (keepsHistory)
+            parameters.emplace_back(id, value);
+    }
     bool getOutputParameter(int32_t id, double* value) override
     {
         if (id < 41 || id > 43)
@@ -78,6 +86,9 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
     double outputs[3] = {0.25, 0.5, 0.75};
     int32_t receivedBytes = -1;
     std::vector<std::pair<int32_t, double>> parameters;
+    // The last value of each id; a test of many blocks keeps only these, not every call.
+    std::array<double, 128> latest;
+    bool keepsHistory = true;
 };
 
 // The processor's most recently made DSP.
