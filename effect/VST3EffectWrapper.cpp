@@ -438,6 +438,8 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setState(IBStream* stream)
         handover.pushIfNoneWaits(bracket, 2);
         return kResultFalse;
     }
+    // The processor state and the DSP's queued values change together, whichever thread gives states.
+    std::lock_guard<std::mutex> lock(queueLock);
     if (!queueState(values, bypassValue))
         return kResultFalse;
     for (int32_t i = 0; i < kParamCount; ++i)
@@ -448,7 +450,6 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setState(IBStream* stream)
 
 bool ZYQVST3EffectWrapper::queueState(const double (&values)[kParamCount], double bypassValue)
 {
-    std::lock_guard<std::mutex> lock(queueLock);
     ParameterHandover::Change changes[kParamCount + 3];
     uint32_t count = 0;
     changes[count++] = {kPresetInParamId, 1.0};

@@ -52,7 +52,7 @@ private:
     // while a host may be processing or switching processing from its audio thread.
     void applyQueuedChanges();
     // Queues a state's values: those within 0 to 1, and for each parameter it leaves out the value
-    // the DSP is to keep.
+    // the DSP is to keep. The caller holds queueLock.
     bool queueState(const double (&values)[kParamCount], double bypassValue);
     // Queues the controller's values only for parameters that have none yet.
     bool queueInitBlock(const ParameterHandover::Change* entries, uint32_t count);
