@@ -101,13 +101,19 @@ TEST(ConcurrencyTest, StatesWhileTheAudioThreadSwitchesProcessing)
 
     for (int round = 0; round < kRounds; ++round) {
         std::atomic<bool> lastStateGiven{false};
+        std::atomic<int> statesGiven{0};  // relaxed: it orders nothing between the threads
         std::thread audio([&] {
             ProcessorTesting::AudioBlock<float> block(2, 2, 64);
             for (int count = 0;; ++count) {
                 const bool last = lastStateGiven.load(std::memory_order_acquire);
                 processor->process(block.data);
                 if (count % 3 == 2) {
+                    // Processing stays off until the main thread has given another state.
+                    const int seen = statesGiven.load(std::memory_order_relaxed);
                     processor->setProcessing(false);
+                    while (statesGiven.load(std::memory_order_relaxed) == seen &&
+                           !lastStateGiven.load(std::memory_order_relaxed))
+                        std::this_thread::yield();
                     processor->setProcessing(true);
                 }
                 if (last)
@@ -123,6 +129,7 @@ TEST(ConcurrencyTest, StatesWhileTheAudioThreadSwitchesProcessing)
                 streamer.writeDouble(i == 40 ? 0.0 : value);
             stream.seek(0, IBStream::kIBSeekSet, nullptr);
             processor->setState(&stream);
+            statesGiven.fetch_add(1, std::memory_order_relaxed);
         }
         lastStateGiven.store(true, std::memory_order_release);
         audio.join();

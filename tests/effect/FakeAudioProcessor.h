@@ -33,7 +33,12 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
         sampleRate = hertz;
         return hertz >= 20000.0 && hertz <= 400000.0;
     }
-    void reset() override { ++resets; }
+    // A DSP's reset starts its filters again from the current settings, so it reads them.
+    void reset() override
+    {
+        ++resets;
+        settingsAtReset = latest;
+    }
     bool canProcess32() override { return true; }
     bool canProcess64() override { return true; }
     void setParameter(int32_t id, double value) override
@@ -88,6 +93,7 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
     std::vector<std::pair<int32_t, double>> parameters;
     // The last value of each id; a test of many blocks keeps only these, not every call.
     std::array<double, 128> latest;
+    std::array<double, 128> settingsAtReset;
     bool keepsHistory = true;
 };
 
