@@ -252,6 +252,8 @@ tresult PLUGIN_API ZYQVST3ControllerWrapper::setState(IBStream* stream)
         return kResultFalse;
     if (!parametersController || !parametersController->setState(bytes.data(), read))
         return kResultFalse;
+    // A restored project is no fresh instance: a later first connection keeps it.
+    freshInstance = false;
     return kResultOk;
 }
 

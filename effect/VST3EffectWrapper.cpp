@@ -102,6 +102,8 @@ ZYQVST3EffectWrapper::ZYQVST3EffectWrapper()
     setControllerClass(kControllerClassId);
     for (auto& value : parameterMirror)
         value.store(-1.0, std::memory_order_relaxed);
+    for (auto& value : dspValues)
+        value.store(-1.0, std::memory_order_relaxed);
     dsp = createAudioProcessor();
     master = new ZYQVST3MasterAudioEffect(this);
     if (dsp) {
@@ -238,13 +240,11 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setActive(TBool state)
 
 tresult PLUGIN_API ZYQVST3EffectWrapper::setProcessing(TBool state)
 {
+    // A host may call this from its audio thread: it takes queued changes as process() does.
     master->setProcessContext(nullptr);
-    processingOn.store(false, std::memory_order_release);
-    // Changes queued for the audio thread are applied here once it has stopped.
     applyQueuedChanges();
     if (state && dsp)
         dsp->reset();
-    processingOn.store(state != 0, std::memory_order_release);
     return kResultOk;
 }
 
@@ -314,6 +314,7 @@ void ZYQVST3EffectWrapper::applyParameterChanges(IParameterChanges* changes)
         if (id < static_cast<ParamID>(kParamCount)) {
             value = clampUnit(value);
             parameterMirror[id].store(value, std::memory_order_relaxed);
+            dspValues[id].store(value, std::memory_order_relaxed);
         }
         if (dsp)
             dsp->setParameter(static_cast<int32_t>(id), value);
@@ -403,17 +404,6 @@ void ZYQVST3EffectWrapper::writeOutputValues(IParameterChanges* outputs)
 
 // ---- state and messages ----
 
-bool ZYQVST3EffectWrapper::sendToDsp(const ParameterHandover::Change* changes, uint32_t count)
-{
-    if (!dsp)
-        return true;
-    if (dspIsLive())
-        return handover.push(changes, count);
-    for (uint32_t i = 0; i < count; ++i)
-        dsp->setParameter(changes[i].id, changes[i].value);
-    return true;
-}
-
 tresult PLUGIN_API ZYQVST3EffectWrapper::getState(IBStream* stream)
 {
     if (!stream)
@@ -441,34 +431,43 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setState(IBStream* stream)
     if (complete && !streamer.readDouble(bypassValue))
         bypassValue = 0.0;
 
-    const ParameterHandover::Change bulkBegin{kPresetInParamId, 1.0};
-    const ParameterHandover::Change bulkEnd{kPresetOutParamId, 1.0};
     if (!complete || !std::isfinite(bypassValue)) {
         // A short or malformed state changes nothing but still closes the bulk change it opened.
-        // While processing, that empty bulk change is not queued: it would take the place of a
-        // valid state still waiting for the next block.
-        const ParameterHandover::Change bracket[] = {bulkBegin, bulkEnd};
-        if (!dspIsLive())
-            sendToDsp(bracket, 2);
+        // That empty bulk change never takes the place of a change still waiting for the DSP.
+        const ParameterHandover::Change bracket[] = {{kPresetInParamId, 1.0}, {kPresetOutParamId, 1.0}};
+        handover.pushIfNoneWaits(bracket, 2);
         return kResultFalse;
     }
-
-    ParameterHandover::Change changes[kParamCount + 3];
-    uint32_t count = 0;
-    changes[count++] = bulkBegin;
-    for (int32_t i = 0; i < kParamCount; ++i) {
-        if (values[i] >= 0.0 && values[i] <= 1.0)
-            changes[count++] = {i, values[i]};
-    }
-    changes[count++] = {kBypassParamId, clampUnit(bypassValue)};
-    changes[count++] = bulkEnd;
-    if (!sendToDsp(changes, count))
+    // The processor state and the DSP's queued values change together, whichever thread gives states.
+    std::lock_guard<std::mutex> lock(queueLock);
+    if (!queueState(values, bypassValue))
         return kResultFalse;
-
     for (int32_t i = 0; i < kParamCount; ++i)
         parameterMirror[i].store(values[i], std::memory_order_relaxed);
     bypass.store(bypassFromValue(bypassValue), std::memory_order_relaxed);
     return kResultOk;
+}
+
+bool ZYQVST3EffectWrapper::queueState(const double (&values)[kParamCount], double bypassValue)
+{
+    ParameterHandover::Change changes[kParamCount + 3];
+    uint32_t count = 0;
+    changes[count++] = {kPresetInParamId, 1.0};
+    for (int32_t i = 0; i < kParamCount; ++i) {
+        const bool given = values[i] >= 0.0 && values[i] <= 1.0;
+        const double value = given ? values[i] : dspValues[i].load(std::memory_order_relaxed);
+        if (value >= 0.0)
+            changes[count++] = {i, value};
+    }
+    changes[count++] = {kBypassParamId, clampUnit(bypassValue)};
+    changes[count++] = {kPresetOutParamId, 1.0};
+    if (!handover.push(changes, count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (changes[i].id >= 0 && changes[i].id < kParamCount)
+            dspValues[changes[i].id].store(changes[i].value, std::memory_order_relaxed);
+    }
+    return true;
 }
 
 tresult ZYQVST3EffectWrapper::receiveInitBlock(const uint8_t* data, uint32_t size)
@@ -481,7 +480,7 @@ tresult ZYQVST3EffectWrapper::receiveInitBlock(const uint8_t* data, uint32_t siz
     if (!dsp)
         return kResultOk;
 
-    ParameterHandover::Change changes[256];
+    ParameterHandover::Change entries[256];
     uint32_t used = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* entry = data + kInitBlockHeaderSize + kInitBlockEntrySize * i;
@@ -491,17 +490,48 @@ tresult ZYQVST3EffectWrapper::receiveInitBlock(const uint8_t* data, uint32_t siz
             continue;
         if (id >= 0 && id < kParamCount)
             value = clampUnit(value);
-        changes[used++] = {id, value};
+        entries[used++] = {id, value};
     }
-    if (!sendToDsp(changes, used))
-        return kResultFalse;
+    return queueInitBlock(entries, used) ? kResultOk : kResultFalse;
+}
+
+bool ZYQVST3EffectWrapper::queueInitBlock(const ParameterHandover::Change* entries, uint32_t count)
+{
+    // The block reaches the processor when the host connects the two halves, which a host may do
+    // after restoring a project: a value the processor already has (from a state or automation)
+    // stays, and the controller's value fills only what is still missing.
+    std::lock_guard<std::mutex> lock(queueLock);
+    ParameterHandover::Change changes[ParameterHandover::kCapacity];
+    bool named[kParamCount] = {};
+    uint32_t used = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        ParameterHandover::Change change = entries[i];
+        if (change.id >= 0 && change.id < kParamCount) {
+            const double held = dspValues[change.id].load(std::memory_order_relaxed);
+            if (held >= 0.0)
+                change.value = held;
+            named[change.id] = true;
+        }
+        changes[used++] = change;
+    }
+    // Complete, so that it may take the place of a state still waiting for the DSP.
+    for (int32_t id = 0; id < kParamCount && used < ParameterHandover::kCapacity; ++id) {
+        const double held = dspValues[id].load(std::memory_order_relaxed);
+        if (!named[id] && held >= 0.0)
+            changes[used++] = {id, held};
+    }
+    if (!handover.push(changes, used))
+        return false;
     // The processor state follows the controller's values, so a fresh instance saved before
     // anyone touches it restores from its processor state alone.
     for (uint32_t i = 0; i < used; ++i) {
-        if (changes[i].id >= 0 && changes[i].id < kParamCount)
-            parameterMirror[changes[i].id].store(changes[i].value, std::memory_order_relaxed);
+        const int32_t id = changes[i].id;
+        if (id >= 0 && id < kParamCount && dspValues[id].load(std::memory_order_relaxed) < 0.0) {
+            dspValues[id].store(changes[i].value, std::memory_order_relaxed);
+            parameterMirror[id].store(changes[i].value, std::memory_order_relaxed);
+        }
     }
-    return kResultOk;
+    return true;
 }
 
 tresult PLUGIN_API ZYQVST3EffectWrapper::notify(IMessage* message)

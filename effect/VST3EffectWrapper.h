@@ -10,6 +10,7 @@
 #include "vst3/AudioEffectBase.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace ZYQsonics {
 
@@ -46,10 +47,15 @@ public:
     double heartbeatValue() const { return heartbeat; }
 
 private:
-    bool dspIsLive() const { return processingOn.load(std::memory_order_acquire); }
-    // Hands changes to the DSP: at once while processing is off, else at the start of the next block.
-    bool sendToDsp(const ParameterHandover::Change* changes, uint32_t count);
+    // Bulk changes reach the DSP only through the hand-over, taken at the start of the next block
+    // or by the next set-up call, whichever thread makes it: the main thread never touches the DSP
+    // while a host may be processing or switching processing from its audio thread.
     void applyQueuedChanges();
+    // Queues a state's values: those within 0 to 1, and for each parameter it leaves out the value
+    // the DSP is to keep. The caller holds queueLock.
+    bool queueState(const double (&values)[kParamCount], double bypassValue);
+    // Queues the controller's values only for parameters that have none yet.
+    bool queueInitBlock(const ParameterHandover::Change* entries, uint32_t count);
     void applyParameterChanges(Steinberg::Vst::IParameterChanges* changes);
     void processAudio(Steinberg::Vst::ProcessData& data);
     // A block with no input bus: its outputs carry silence.
@@ -78,7 +84,11 @@ private:
     double* inputs64[kMaxChannels] = {};
     double* outputs64[kMaxChannels] = {};
 
-    std::atomic<bool> processingOn{false};
+    // The value within 0 to 1 each parameter has at the DSP once queued changes arrive; -1 while it
+    // has none. A queued change replaces one the audio thread has not taken yet, so each is made
+    // complete from these.
+    std::atomic<double> dspValues[kParamCount];
+    std::mutex queueLock;  // one producer at a time; the audio thread never takes it
     ParameterHandover handover;
     ChannelDelay extraChannels;
 };

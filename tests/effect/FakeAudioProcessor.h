@@ -5,6 +5,7 @@
 
 #include <xmmintrin.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
         inputs.reserve(kMaxChannels);
         outputs_.reserve(kMaxChannels);
         parameters.reserve(1024);
+        latest.fill(-1.0);
     }
 
     enum class Call { None, Process32, Process64, Bypass32, Bypass64 };
@@ -31,10 +33,21 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
         sampleRate = hertz;
         return hertz >= 20000.0 && hertz <= 400000.0;
     }
-    void reset() override { ++resets; }
+    // A DSP's reset starts its filters again from the current settings, so it reads them.
+    void reset() override
+    {
+        ++resets;
+        settingsAtReset = latest;
+    }
     bool canProcess32() override { return true; }
     bool canProcess64() override { return true; }
-    void setParameter(int32_t id, double value) override { parameters.emplace_back(id, value); }
+    void setParameter(int32_t id, double value) override
+    {
+        if (id >= 0 && id < static_cast<int32_t>(latest.size()))
+            latest[static_cast<size_t>(id)] = value;
+        if (keepsHistory)
+            parameters.emplace_back(id, value);
+    }
     bool getOutputParameter(int32_t id, double* value) override
     {
         if (id < 41 || id > 43)
@@ -78,6 +91,10 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
     double outputs[3] = {0.25, 0.5, 0.75};
     int32_t receivedBytes = -1;
     std::vector<std::pair<int32_t, double>> parameters;
+    // The last value of each id; a test of many blocks keeps only these, not every call.
+    std::array<double, 128> latest;
+    std::array<double, 128> settingsAtReset;
+    bool keepsHistory = true;
 };
 
 // The processor's most recently made DSP.

@@ -105,6 +105,9 @@ protected:
         dsp->parameters.clear();
     }
 
+    // Lets the changes queued for the DSP arrive, as the host's next set-up or processing call does.
+    void deliverQueuedChanges() { processor->setProcessing(false); }
+
     std::vector<uint8_t> savedState()
     {
         MemoryStream stream;

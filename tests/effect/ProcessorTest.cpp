@@ -76,6 +76,7 @@ TEST_F(ProcessorTest, StateRoundTripKeepsUnsetAndOutOfRangeValues)
     values[7] = 1.5;
     values[40] = 1.0;
     ASSERT_EQ(restore(values), kResultOk);
+    deliverQueuedChanges();
 
     // Values outside 0 to 1 are kept for the state but never reach the DSP.
     ASSERT_FALSE(dsp->parameters.empty());
@@ -116,6 +117,7 @@ TEST_F(ProcessorTest, StateWithoutBypassCountsAsZero)
     ASSERT_EQ(processor->bypassState(), 1);
     dsp->parameters.clear();
     ASSERT_EQ(restore(std::vector<double>(40, 0.5)), kResultOk);
+    deliverQueuedChanges();
     EXPECT_EQ(processor->bypassState(), 0);
     EXPECT_EQ(dsp->parameters[dsp->parameters.size() - 2], std::make_pair(50, 0.0));
 }
@@ -123,6 +125,7 @@ TEST_F(ProcessorTest, StateWithoutBypassCountsAsZero)
 TEST_F(ProcessorTest, MalformedStatesChangeNothing)
 {
     ASSERT_EQ(restore(std::vector<double>(41, 0.25)), kResultOk);
+    deliverQueuedChanges();
     const std::vector<uint8_t> before = savedState();
     std::vector<double> nanBypass(41, 0.75);
     nanBypass[40] = std::nan("");
@@ -131,6 +134,7 @@ TEST_F(ProcessorTest, MalformedStatesChangeNothing)
         dsp->parameters.clear();
         EXPECT_EQ(restore(values), kResultFalse) << values.size() << " values";
         EXPECT_EQ(savedState(), before) << values.size() << " values";
+        deliverQueuedChanges();
         // The bulk change that opened is closed again, and nothing else reaches the DSP.
         ASSERT_EQ(dsp->parameters.size(), 2u);
         EXPECT_EQ(dsp->parameters[0].first, 91);
@@ -157,6 +161,7 @@ TEST_F(ProcessorTest, InitBlock)
     for (const Case& c : cases) {
         dsp->parameters.clear();
         EXPECT_EQ(sendControllerData(initBlock(c.count, c.size)), c.result) << c.name;
+        deliverQueuedChanges();
         EXPECT_EQ(dsp->parameters.size(), c.entries) << c.name;
     }
     // The block also fills the processor state (ids 0 to 39), never the bypass.

@@ -1,5 +1,5 @@
 // Hosts that use the processor in ways that are allowed but unusual: processing on the default
-// buses, many states between two blocks, blocks marked with another sample size than the set-up
+// buses, many states between two blocks (also states that leave values out), blocks marked with another sample size than the set-up
 // one, and blocks with an output bus but no input bus.
 #include "tests/effect/ProcessorFixture.h"
 #include "tests/support/CountingAllocator.h"
@@ -109,6 +109,41 @@ TEST_F(UnusualHostTest, TheLastOfManyStatesBetweenTwoBlocksPlays)
     EXPECT_EQ(dsp->lastCall, FakeAudioProcessor::Call::Process32) << "the last state has bypass 0";
     EXPECT_EQ(savedState(), last);
     EXPECT_EQ(processor->mirroredValue(6), 1.0);
+}
+
+TEST_F(UnusualHostTest, TwoStatesBetweenTwoBlocksPlayAsTheyWouldBeforeProcessing)
+{
+    // Parameter 3 goes through two states given between two blocks, after automation set it to
+    // 0.25. The state reader leaves out a value outside 0 to 1, so the DSP keeps what it had.
+    struct Case {
+        const char* name;
+        double first, second;
+        double plays;
+    } cases[] = {
+        {"the second leaves it out (above 1)", 0.75, 1.5, 0.75},
+        {"the second leaves it out (unset)", 0.75, -1.0, 0.75},
+        {"both leave it out", 1.5, -1.0, 0.25},
+        {"the second gives it", 0.75, 0.125, 0.125},
+        {"only the first leaves it out", -1.0, 0.125, 0.125},
+    };
+    arrange(kStereo, kStereo);
+    startProcessing();
+    for (const Case& c : cases) {
+        AudioBlock<float> automation(2, 2, 16);
+        automation.addPoint(3, 0, 0.25);
+        processor->process(automation.data);
+
+        std::vector<double> first(41, 0.5), second(41, 0.625);
+        first[3] = c.first;
+        second[3] = c.second;
+        ASSERT_EQ(restore(first), kResultOk) << c.name;
+        ASSERT_EQ(restore(second), kResultOk) << c.name;
+        AudioBlock<float> next(2, 2, 16);
+        processor->process(next.data);
+        EXPECT_EQ(dsp->latest[3], c.plays) << c.name;
+        EXPECT_EQ(dsp->latest[6], 0.625) << c.name << ": the rest of the second state";
+        EXPECT_EQ(processor->mirroredValue(3), c.second) << c.name << ": the processor state keeps what it was given";
+    }
 }
 
 TEST_F(UnusualHostTest, ABlockMarkedWithAnotherSampleSizeTouchesNoBuffer)
