@@ -105,6 +105,12 @@ protected:
         dsp->parameters.clear();
     }
 
+    void stopProcessing()
+    {
+        processor->setProcessing(false);
+        processor->setActive(false);
+    }
+
     std::vector<uint8_t> savedState()
     {
         MemoryStream stream;
