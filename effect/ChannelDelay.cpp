@@ -27,6 +27,7 @@ void ChannelDelay::process(double** in, double** out, int32_t firstChannel, int3
     run(in, out, firstChannel, channelCount, numSamples);
 }
 
+// A channel with an output but no input is delayed silence, so no output keeps what the host had.
 template <typename Sample>
 void ChannelDelay::run(Sample** in, Sample** out, int32_t firstChannel, int32_t channelCount,
                        int32_t numSamples)
@@ -34,25 +35,32 @@ void ChannelDelay::run(Sample** in, Sample** out, int32_t firstChannel, int32_t 
     channelCount = std::min<int32_t>(channelCount, kMaxChannels);
     if (firstChannel >= channelCount || numSamples <= 0)
         return;
-    if (length == 0) {
-        for (int32_t ch = firstChannel; ch < channelCount; ++ch) {
-            if (in[ch] && out[ch] && in[ch] != out[ch])
-                std::copy(in[ch], in[ch] + numSamples, out[ch]);
-        }
-        return;
-    }
     for (int32_t ch = firstChannel; ch < channelCount; ++ch) {
-        if (!in[ch] || !out[ch])
+        if (!out[ch])
             continue;
-        double* line = lines.data() + static_cast<size_t>(ch) * static_cast<size_t>(length);
-        int32_t pos = position;
-        for (int32_t i = 0; i < numSamples; ++i) {
-            double delayed = line[pos];
-            line[pos] = static_cast<double>(in[ch][i]);
-            out[ch][i] = static_cast<Sample>(delayed);
-            if (++pos == length)
-                pos = 0;
+        if (length == 0) {
+            if (!in[ch])
+                std::fill(out[ch], out[ch] + numSamples, Sample(0));
+            else if (in[ch] != out[ch])
+                std::copy(in[ch], in[ch] + numSamples, out[ch]);
+            continue;
         }
+        double* line = lines.data() + static_cast<size_t>(ch) * static_cast<size_t>(length);
+        delayLine<Sample>(line, in[ch], out[ch], numSamples);
     }
-    position = static_cast<int32_t>((position + numSamples) % length);
+    if (length > 0)
+        position = static_cast<int32_t>((position + numSamples) % length);
+}
+
+template <typename Sample>
+void ChannelDelay::delayLine(double* line, const Sample* in, Sample* out, int32_t numSamples)
+{
+    int32_t pos = position;
+    for (int32_t i = 0; i < numSamples; ++i) {
+        const double delayed = line[pos];
+        line[pos] = in ? static_cast<double>(in[i]) : 0.0;
+        out[i] = static_cast<Sample>(delayed);
+        if (++pos == length)
+            pos = 0;
+    }
 }

@@ -13,13 +13,17 @@ public:
     void prepare(int32_t latencySamples);
     void clear();
 
-    // Audio thread: channels firstChannel .. channelCount-1 of in are delayed into out.
+    // Audio thread: channels firstChannel .. channelCount-1 of in are delayed into out; a null
+    // input channel counts as silence, a null output channel is skipped.
     void process(float** in, float** out, int32_t firstChannel, int32_t channelCount, int32_t numSamples);
     void process(double** in, double** out, int32_t firstChannel, int32_t channelCount, int32_t numSamples);
 
 private:
     template <typename Sample>
     void run(Sample** in, Sample** out, int32_t firstChannel, int32_t channelCount, int32_t numSamples);
+
+    template <typename Sample>
+    void delayLine(double* line, const Sample* in, Sample* out, int32_t numSamples);
 
     int32_t length = 0;
     int32_t position = 0;

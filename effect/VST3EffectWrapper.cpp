@@ -159,7 +159,8 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setBusArrangements(SpeakerArrangement* 
                                                             SpeakerArrangement* outputs, int32 numOuts)
 {
     // Everything is checked before anything changes, so a refusal leaves the current layout.
-    if (numIns != 1 || numOuts != 1 || !inputs || !outputs)
+    // While processing, the audio thread reads the channel tables this would clear.
+    if (processingOn.load(std::memory_order_acquire) || numIns != 1 || numOuts != 1 || !inputs || !outputs)
         return kResultFalse;
     int32_t ins = speakerCount(inputs[0]);
     int32_t outs = speakerCount(outputs[0]);
@@ -180,6 +181,14 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setBusArrangements(SpeakerArrangement* 
     outputChannels = outs;
     clearChannelTables();
     return kResultOk;
+}
+
+tresult PLUGIN_API ZYQVST3EffectWrapper::activateBus(MediaType type, BusDirection dir, int32 index, TBool state)
+{
+    tresult result = AudioEffectBase::activateBus(type, dir, index, state);
+    if (result == kResultTrue && type == kAudio && dir == kInput && index == 0)
+        inputBusOn.store(state != 0, std::memory_order_relaxed);
+    return result;
 }
 
 tresult PLUGIN_API ZYQVST3EffectWrapper::canProcessSampleSize(int32 symbolicSampleSize)
@@ -229,6 +238,7 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setupProcessing(ProcessSetup& setup)
 tresult PLUGIN_API ZYQVST3EffectWrapper::setActive(TBool state)
 {
     master->setProcessContext(nullptr);
+    processingOn.store(false, std::memory_order_release);
     if (state && dsp) {
         applyQueuedChanges();
         dsp->reset();
@@ -242,6 +252,7 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::setProcessing(TBool state)
 {
     // A host may call this from its audio thread: it takes queued changes as process() does.
     master->setProcessContext(nullptr);
+    processingOn.store(state != 0, std::memory_order_release);
     applyQueuedChanges();
     if (state && dsp)
         dsp->reset();
@@ -262,11 +273,27 @@ tresult PLUGIN_API ZYQVST3EffectWrapper::process(ProcessData& data)
     // nobody knows: they are neither read nor written.
     if (data.symbolicSampleSize != processSetup.symbolicSampleSize || data.numOutputs < 1 || !data.outputs)
         return kResultOk;
-    if (data.numInputs >= 1 && data.inputs)
+    const bool wide = data.symbolicSampleSize == kSample64;
+    if (wide ? hasInput<double>(data) : hasInput<float>(data))
         processAudio(data);
     else
         silenceOutputs(data);
     return kResultOk;
+}
+
+// A block plays its input only when the host activated the bus and handed every channel the
+// layout reads; otherwise it counts as a block without input.
+template <typename Sample>
+bool ZYQVST3EffectWrapper::hasInput(const ProcessData& data) const
+{
+    if (!inputBusOn.load(std::memory_order_relaxed) || data.numInputs < 1 || !data.inputs)
+        return false;
+    const AudioBusBuffers& bus = data.inputs[0];
+    Sample** channels = busChannels<Sample>(bus);
+    const int32_t used = std::min<int32_t>(inputChannels, bus.numChannels);
+    if (!channels || used < 1)
+        return false;
+    return std::all_of(channels, channels + used, [](Sample* channel) { return channel != nullptr; });
 }
 
 void ZYQVST3EffectWrapper::silenceOutputs(ProcessData& data)
@@ -321,6 +348,8 @@ void ZYQVST3EffectWrapper::applyParameterChanges(IParameterChanges* changes)
     }
 }
 
+// The input channels were checked by hasInput. A missing output channel stays null in the table,
+// so the others are still written.
 template <typename Sample>
 bool ZYQVST3EffectWrapper::fillChannelTables(ProcessData& data, Sample** in, Sample** out)
 {
@@ -328,25 +357,29 @@ bool ZYQVST3EffectWrapper::fillChannelTables(ProcessData& data, Sample** in, Sam
     const AudioBusBuffers& outputBus = data.outputs[0];
     Sample** inputBuffers = busChannels<Sample>(inputBus);
     Sample** outputBuffers = busChannels<Sample>(outputBus);
-    int32_t ins = std::min<int32_t>(inputChannels, inputBus.numChannels);
-    int32_t outs = std::min<int32_t>(outputChannels, outputBus.numChannels);
-    if (!inputBuffers || !outputBuffers || ins < 1 || outs < 1)
+    const int32_t ins = std::min<int32_t>(inputChannels, inputBus.numChannels);
+    const int32_t outs = std::min<int32_t>(outputChannels, outputBus.numChannels);
+    if (!outputBuffers || outs < 1)
         return false;
     std::fill(in, in + kMaxChannels, nullptr);
     std::fill(out, out + kMaxChannels, nullptr);
-    for (int32_t ch = 0; ch < ins; ++ch) {
-        if (!inputBuffers[ch])
-            return false;
-        in[ch] = inputBuffers[ch];
-    }
-    for (int32_t ch = 0; ch < outs; ++ch) {
-        if (!outputBuffers[ch])
-            return false;
-        out[ch] = outputBuffers[ch];
-    }
+    std::copy(inputBuffers, inputBuffers + ins, in);
+    std::copy(outputBuffers, outputBuffers + outs, out);
     if (inputChannels == 1 && outputChannels == 2)
         in[1] = in[0];
     return true;
+}
+
+// Channels the host hands beyond the layout carry nothing of the plug-in: silence.
+template <typename Sample>
+void ZYQVST3EffectWrapper::silenceChannelsBeyondLayout(ProcessData& data)
+{
+    const AudioBusBuffers& outputBus = data.outputs[0];
+    Sample** outputBuffers = busChannels<Sample>(outputBus);
+    for (int32_t ch = outputChannels; ch < outputBus.numChannels; ++ch) {
+        if (outputBuffers[ch])
+            std::fill(outputBuffers[ch], outputBuffers[ch] + data.numSamples, Sample(0));
+    }
 }
 
 void ZYQVST3EffectWrapper::processAudio(ProcessData& data)
@@ -372,7 +405,8 @@ bool ZYQVST3EffectWrapper::runDsp(ProcessData& data, Sample** in, Sample** out, 
     if (!fillChannelTables(data, in, out))
         return false;
     runProductDsp(*dsp, in, out, data.numSamples, bypassed);
-    extraChannels.process(in, out, 2, std::min<int32_t>(inputChannels, outputChannels), data.numSamples);
+    extraChannels.process(in, out, 2, outputChannels, data.numSamples);
+    silenceChannelsBeyondLayout<Sample>(data);
     return true;
 }
 

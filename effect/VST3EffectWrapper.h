@@ -30,6 +30,9 @@ public:
                                                      Steinberg::int32 numIns,
                                                      Steinberg::Vst::SpeakerArrangement* outputs,
                                                      Steinberg::int32 numOuts) override;
+    // The first input bus switched off by the host makes every block one without input.
+    Steinberg::tresult PLUGIN_API activateBus(Steinberg::Vst::MediaType type, Steinberg::Vst::BusDirection dir,
+                                              Steinberg::int32 index, Steinberg::TBool state) override;
     Steinberg::tresult PLUGIN_API canProcessSampleSize(Steinberg::int32 symbolicSampleSize) override;
     Steinberg::uint32 PLUGIN_API getLatencySamples() override;
     Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) override;
@@ -57,8 +60,10 @@ private:
     // Queues the controller's values only for parameters that have none yet.
     bool queueInitBlock(const ParameterHandover::Change* entries, uint32_t count);
     void applyParameterChanges(Steinberg::Vst::IParameterChanges* changes);
+    template <typename Sample>
+    bool hasInput(const Steinberg::Vst::ProcessData& data) const;
     void processAudio(Steinberg::Vst::ProcessData& data);
-    // A block with no input bus: its outputs carry silence.
+    // A block without input: its outputs carry silence.
     void silenceOutputs(Steinberg::Vst::ProcessData& data);
     // The DSP's process or bypass call for one block, then the extra channels; false when the
     // block's buffers cannot be handed over.
@@ -66,6 +71,8 @@ private:
     bool runDsp(Steinberg::Vst::ProcessData& data, Sample** in, Sample** out, bool bypassed);
     template <typename Sample>
     bool fillChannelTables(Steinberg::Vst::ProcessData& data, Sample** in, Sample** out);
+    template <typename Sample>
+    void silenceChannelsBeyondLayout(Steinberg::Vst::ProcessData& data);
     void writeOutputValues(Steinberg::Vst::IParameterChanges* outputs);
     void clearChannelTables();
     void prepareExtraChannels();
@@ -89,6 +96,9 @@ private:
     // complete from these.
     std::atomic<double> dspValues[kParamCount];
     std::mutex queueLock;  // one producer at a time; the audio thread never takes it
+    // Whether the host has switched processing on: a layout change is refused meanwhile.
+    std::atomic<bool> processingOn{false};
+    std::atomic<bool> inputBusOn{true};  // the bus is active by default; only the host switches it off
     ParameterHandover handover;
     ChannelDelay extraChannels;
 };

@@ -6,6 +6,7 @@
 #include <xmmintrin.h>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,9 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
     template <typename Sample>
     void record(Call call, Sample** in, Sample** out, int32_t n)
     {
+        // What the host's other threads do while the block runs, before the tables are read.
+        if (duringBlock)
+            duringBlock();
         lastCall = call;
         ++audioCalls;
         samples = n;
@@ -78,6 +82,7 @@ struct FakeAudioProcessor : ZYQBaseAudioProcessor {
         }
     }
 
+    std::function<void()> duringBlock;
     Call lastCall = Call::None;
     int audioCalls = 0;
     int32_t samples = 0;

@@ -108,6 +108,12 @@ protected:
     // Lets the changes queued for the DSP arrive, as the host's next set-up or processing call does.
     void deliverQueuedChanges() { processor->setProcessing(false); }
 
+    void stopProcessing()
+    {
+        processor->setProcessing(false);
+        processor->setActive(false);
+    }
+
     std::vector<uint8_t> savedState()
     {
         MemoryStream stream;

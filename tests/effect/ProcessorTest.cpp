@@ -223,7 +223,9 @@ TEST_F(ProcessorTest, ChannelTables)
     EXPECT_EQ(dsp->outputs_[1], monoToStereo.out[1].data());
 
     // A host that hands fewer channels than the layout never gives the DSP a missing pointer.
+    stopProcessing();
     arrange(kStereo, kStereo);
+    startProcessing();
     AudioBlock<float> short1(1, 1, 32);
     processor->process(short1.data);
     EXPECT_EQ(dsp->inputs[1], nullptr);

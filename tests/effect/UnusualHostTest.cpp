@@ -1,6 +1,8 @@
 // Hosts that use the processor in ways that are allowed but unusual: processing on the default
-// buses, many states between two blocks (also states that leave values out), blocks marked with another sample size than the set-up
-// one, and blocks with an output bus but no input bus.
+// Hosts that use the processor in ways that are allowed but unusual: processing on the default
+// buses, many states between two blocks (also states that leave values out), blocks marked with
+// another sample size than the set-up one, blocks with an output bus but no usable input, and
+// output buffers fewer than the layout.
 #include "tests/effect/ProcessorFixture.h"
 #include "tests/support/CountingAllocator.h"
 
@@ -193,36 +195,58 @@ TEST_F(UnusualHostTest, ABlockMarkedWithAnotherSampleSizeTouchesNoBuffer)
     }
 }
 
-TEST_F(UnusualHostTest, ABlockWithoutAnInputBusWritesSilence)
+// Every way a host hands a block no usable input plays as silence, never as whatever the host's
+// output buffers held.
+TEST_F(UnusualHostTest, ABlockWithoutUsableInputWritesSilence)
 {
+    enum class Input { NoBus, NullBuses, ZeroChannels, NullChannelTable, NullFirstChannel, NullLastChannel, BusOff };
     struct Case {
         const char* name;
         SpeakerArrangement layout;
         int32 sampleSize;
         int channels;
-        bool nullInputs;  // else numInputs is 0
+        Input input;
         uint64 silenceFlags;
     } cases[] = {
-        {"stereo, no input bus", kStereo, kSample32, 2, false, 0x3},
-        {"stereo 64-bit, no input bus", kStereo, kSample64, 2, false, 0x3},
-        {"stereo, input buses missing", kStereo, kSample32, 2, true, 0x3},
-        {"5.1, no input bus", k51, kSample32, 6, false, 0x3F},
+        {"stereo, no input bus", kStereo, kSample32, 2, Input::NoBus, 0x3},
+        {"stereo 64-bit, no input bus", kStereo, kSample64, 2, Input::NoBus, 0x3},
+        {"stereo, input buses missing", kStereo, kSample32, 2, Input::NullBuses, 0x3},
+        {"5.1, no input bus", k51, kSample32, 6, Input::NoBus, 0x3F},
+        {"stereo, zero input channels", kStereo, kSample32, 2, Input::ZeroChannels, 0x3},
+        {"stereo 64-bit, zero input channels", kStereo, kSample64, 2, Input::ZeroChannels, 0x3},
+        {"stereo, no channel table", kStereo, kSample32, 2, Input::NullChannelTable, 0x3},
+        {"stereo 64-bit, no channel table", kStereo, kSample64, 2, Input::NullChannelTable, 0x3},
+        {"mono, no channel table", kMono, kSample32, 1, Input::NullChannelTable, 0x1},
+        {"stereo, first channel null", kStereo, kSample32, 2, Input::NullFirstChannel, 0x3},
+        {"stereo, second channel null", kStereo, kSample32, 2, Input::NullLastChannel, 0x3},
+        {"stereo 64-bit, second channel null", kStereo, kSample64, 2, Input::NullLastChannel, 0x3},
+        {"5.1, last channel null", k51, kSample32, 6, Input::NullLastChannel, 0x3F},
+        {"stereo, input bus switched off", kStereo, kSample32, 2, Input::BusOff, 0x3},
+        {"stereo 64-bit, input bus switched off", kStereo, kSample64, 2, Input::BusOff, 0x3},
     };
     for (const Case& c : cases) {
+        stopProcessing();
         arrange(c.layout, c.layout);
+        processor->activateBus(kAudio, Steinberg::Vst::kInput, 0, c.input != Input::BusOff);
         startProcessing(48000.0, c.sampleSize);
         const int callsBefore = dsp->audioCalls;
         const double heartbeatBefore = processor->heartbeatValue();
         auto run = [&](auto& block) {
             using Sample = std::remove_reference_t<decltype(block.out[0][0])>;
             fillOutputs(block, Sample(9));
-            if (c.nullInputs)
-                block.data.inputs = nullptr;
-            else
-                block.data.numInputs = 0;
+            block.outBus.silenceFlags = 0;
+            switch (c.input) {
+            case Input::NoBus: block.data.numInputs = 0; break;
+            case Input::NullBuses: block.data.inputs = nullptr; break;
+            case Input::ZeroChannels: block.inBus.numChannels = 0; break;
+            case Input::NullChannelTable: block.setBuffers(block.inBus, nullptr); break;
+            case Input::NullFirstChannel: block.inPointers.front() = nullptr; break;
+            case Input::NullLastChannel: block.inPointers.back() = nullptr; break;
+            case Input::BusOff: break;
+            }
             block.addPoint(kBypassParamId, 0, 1.0);
             block.addPoint(6, 0, 0.3);
-            processor->process(block.data);
+            EXPECT_EQ(processor->process(block.data), kResultOk) << c.name;
             EXPECT_TRUE(outputsAllEqual(block, Sample(0))) << c.name;
             EXPECT_EQ(block.outBus.silenceFlags, c.silenceFlags) << c.name;
             EXPECT_TRUE(std::isnan(block.output(kProcessingParamId))) << c.name << ": no output values";
@@ -239,5 +263,54 @@ TEST_F(UnusualHostTest, ABlockWithoutAnInputBusWritesSilence)
         EXPECT_EQ(processor->bypassState(), 1) << c.name;
         EXPECT_EQ(processor->mirroredValue(6), 0.3) << c.name;
         EXPECT_EQ(dsp->parameters, (std::vector<std::pair<int32_t, double>>{{50, 1.0}, {6, 0.3}})) << c.name;
+    }
+
+    // Switched on again, the input bus plays.
+    stopProcessing();
+    processor->activateBus(kAudio, Steinberg::Vst::kInput, 0, true);
+    startProcessing();
+    AudioBlock<float> block(2, 2, 16);
+    processor->process(block.data);
+    EXPECT_EQ(block.out[1][0], 2.0f);
+}
+
+// Output buffers that are missing or fewer than the layout: what can be written is written.
+TEST_F(UnusualHostTest, MissingOutputChannelsLeaveTheOthersWritten)
+{
+    constexpr float kUnwritten = 9.0f;
+    struct Case {
+        const char* name;
+        SpeakerArrangement layout;
+        int hostIns, hostOuts;
+        int nullOutput;                     // -1: none
+        bool nullOutputTable;
+        std::vector<float> lastSamples;     // of each output channel (input channel c holds c + 1)
+        bool dspCalled;
+    } cases[] = {
+        {"stereo, second output null", kStereo, 2, 2, 1, false, {1, kUnwritten}, true},
+        {"stereo, first output null", kStereo, 2, 2, 0, false, {kUnwritten, 2}, true},
+        {"5.1, one output", k51, 6, 1, -1, false, {1}, true},
+        {"5.1, three outputs", k51, 6, 3, -1, false, {1, 2, 3}, true},
+        {"5.1, an extra output null", k51, 6, 6, 4, false, {1, 2, 3, 4, kUnwritten, 6}, true},
+        {"5.1, two inputs", k51, 2, 6, -1, false, {1, 2, 0, 0, 0, 0}, true},
+        {"stereo, no output table", kStereo, 2, 2, -1, true, {kUnwritten, kUnwritten}, false},
+        {"stereo, zero outputs", kStereo, 2, 0, -1, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        stopProcessing();
+        arrange(c.layout, c.layout);
+        startProcessing();
+        const int callsBefore = dsp->audioCalls;
+        AudioBlock<float> block(c.hostIns, c.hostOuts, 64);
+        fillOutputs(block, kUnwritten);
+        if (c.nullOutput >= 0)
+            block.outPointers[static_cast<size_t>(c.nullOutput)] = nullptr;
+        if (c.nullOutputTable)
+            block.setBuffers(block.outBus, nullptr);
+        EXPECT_EQ(processor->process(block.data), kResultOk) << c.name;
+        EXPECT_EQ(dsp->audioCalls - callsBefore, c.dspCalled ? 1 : 0) << c.name;
+        ASSERT_EQ(block.out.size(), c.lastSamples.size()) << c.name;
+        for (size_t ch = 0; ch < c.lastSamples.size(); ++ch)
+            EXPECT_EQ(block.out[ch].back(), c.lastSamples[ch]) << c.name << ", output channel " << ch;
     }
 }
