@@ -57,16 +57,16 @@ TEST_F(QueuedPressesOnX11, PressesWaitingInTheQueueSwitchSatAsPressesOneAtATimeD
     pointerTo(x, y, 100ms);
     for (const bool queued : {false, true}) {
         for (const Row& row : kRows) {
-            SCOPED_TRACE(std::string(row.name) + (queued ? ", queued while the editor is busy" : ", 150 ms apart"));
+            SCOPED_TRACE(std::string(row.name) + (queued ? ", queued while the editor is busy" : ", one at a time"));
             if (pointerButtons() < row.needsButtons) {
                 ADD_FAILURE() << "the X server's pointer has only " << pointerButtons() << " buttons";
                 continue;
             }
             const double before = sat();
-            for (const auto& [number, down] : row.buttons) {
-                XTestFakeButtonEvent(display, number, down ? True : False, CurrentTime);
-                if (!queued)
-                    run(150ms);
+            for (size_t i = 0; i < row.buttons.size(); ++i) {
+                if (i > 0 && !queued)
+                    run(80ms);  // the editor handles each event before the next comes
+                XTestFakeButtonEvent(display, row.buttons[i].first, row.buttons[i].second ? True : False, CurrentTime);
             }
             XSync(display, False);
             if (queued) {
@@ -74,7 +74,7 @@ TEST_F(QueuedPressesOnX11, PressesWaitingInTheQueueSwitchSatAsPressesOneAtATimeD
                 EXPECT_EQ(heldButtons(), 0u);
                 EXPECT_EQ(sat(), before) << "the editor handled an event while it was to be busy";
             }
-            run(300ms);
+            run(200ms);
             EXPECT_EQ(sat(), before < 0.5 ? 1.0 : 0.0) << "SAT switched once";
         }
     }
