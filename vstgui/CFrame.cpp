@@ -338,17 +338,8 @@ void CFrame::clearMouseViews(const CPoint& where, const CButtonState& buttons) {
 CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons) {
     const int32_t pressed = buttons.getButtonState();
     if (press.buttons != 0) {
-        // The release of the running press never came (another program took the pointer) when
-        // no button of this press is new or the platform has the press's button up: the view
-        // that took the press hears that it is cancelled, and this press starts anew.
-        const bool noneNew = (pressed & ~heldButtons) == 0;
-        const bool pressButtonUp =
-            platformFrame && !(getCurrentMouseButtons().getButtonState() & press.buttons);
-        if (noneNew || pressButtonUp)
-            endPress();
-    }
-    if (press.buttons != 0) {
-        // Another button during a press belongs to that press: it clicks nothing.
+        // Another button during a press belongs to that press: it clicks nothing. Only the
+        // press's release or a cancel from the platform ends it.
         heldButtons |= pressed;
         return kMouseEventHandled;
     }
@@ -440,13 +431,12 @@ CMouseEventResult CFrame::onMouseMoved(CPoint& where, const CButtonState& button
 }
 
 CMouseEventResult CFrame::onMouseUp(CPoint& where, const CButtonState& buttons) {
-    // A release without button bits lets go of every button.
-    const int32_t released = buttons.getButtonState() ? buttons.getButtonState() : heldButtons;
+    const int32_t released = buttons.getButtonState();
     heldButtons &= ~released;
     if (press.buttons == 0)
         return kMouseEventNotHandled;
     if (!(released & press.buttons))
-        return kMouseEventHandled;  // another button let go: the press goes on
+        return kMouseEventHandled;  // another button (or none named) let go: the press goes on
     const bool inModal = press.inModal;
     press.buttons = 0;
     CMouseEventResult result = kMouseEventNotHandled;
@@ -462,6 +452,15 @@ CMouseEventResult CFrame::onMouseUp(CPoint& where, const CButtonState& buttons) 
         result = CViewContainer::onMouseUp(where, buttons);
     }
     return result;
+}
+
+CMouseEventResult CFrame::onMouseCancel() {
+    if (press.buttons == 0) {
+        heldButtons = 0;
+        return kMouseEventNotHandled;
+    }
+    endPress();
+    return kMouseEventHandled;
 }
 
 CMouseEventResult CFrame::onMouseExited(CPoint& where, const CButtonState& buttons) {
@@ -550,6 +549,11 @@ CMouseEventResult CFrame::platformOnMouseUp(CPoint& where, const CButtonState& b
 CMouseEventResult CFrame::platformOnMouseExited(CPoint& where, const CButtonState& buttons) {
     EventScope scope(*this);
     return onMouseExited(where, buttons);
+}
+
+void CFrame::platformOnMouseCancel() {
+    EventScope scope(*this);
+    onMouseCancel();
 }
 
 bool CFrame::platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,

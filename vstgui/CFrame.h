@@ -2,8 +2,9 @@
 // (through its zoom transform), keeps the focus view, modal view sessions, mouse observers and
 // keyboard hooks, and runs work queued during event processing once the event is done.
 // A press belongs to the view that took its mouse-down until the button that began it is
-// released: other buttons pressed meanwhile, the wheel and the views the pointer crosses take
-// no part in it.
+// released, or the platform cancels it: other buttons pressed meanwhile, the wheel and the
+// views the pointer crosses take no part in it. Which buttons are held is learnt from the
+// mouse events alone.
 #pragma once
 
 #include "vstgui/CViewContainer.h"
@@ -103,6 +104,9 @@ public:
     virtual CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
     virtual CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
     virtual CMouseEventResult onMouseExited(CPoint& where, const CButtonState& buttons) override;
+    // Ends the running press without a release (the view that took it hears of the cancel)
+    // and forgets every held button.
+    CMouseEventResult onMouseCancel() override;
     bool onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
                  const CButtonState& buttons) override;
     int32_t onKeyDown(VstKeyCode& keyCode) override;
@@ -119,6 +123,7 @@ public:
     CMouseEventResult platformOnMouseMoved(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult platformOnMouseUp(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult platformOnMouseExited(CPoint& where, const CButtonState& buttons) override;
+    void platformOnMouseCancel() override;
     bool platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
                               const CButtonState& buttons) override;
     bool platformOnKeyDown(VstKeyCode& keyCode) override;

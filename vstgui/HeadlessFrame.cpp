@@ -47,7 +47,7 @@ CMouseEventResult HeadlessFrame::mouseMove(const CPoint& where, CButtonState sta
 
 CMouseEventResult HeadlessFrame::mouseUp(const CPoint& where, CButtonState state) {
     mousePosition = where;
-    buttons = 0;
+    buttons = buttons.getButtonState() & ~state.getButtonState();
     CPoint p = where;
     return callback->platformOnMouseUp(p, state);
 }
@@ -61,6 +61,10 @@ void HeadlessFrame::mouseExit() {
     CPoint p = mousePosition;
     mousePosition = CPoint(-1., -1.);
     callback->platformOnMouseExited(p, 0);
+}
+
+void HeadlessFrame::pointerGrabLost() {
+    callback->platformOnMouseCancel();
 }
 
 bool HeadlessFrame::wheel(const CPoint& where, float distance, CMouseWheelAxis axis, CButtonState state) {

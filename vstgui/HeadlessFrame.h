@@ -27,6 +27,9 @@ public:
     // Press and release at the same point.
     void click(const CPoint& where, CButtonState buttons = kLButton);
     void mouseExit();
+    // The window loses the pointer during a press (a grab ends, the window is hidden): the
+    // press is cancelled. The buttons polled stay as they are: the hand may still hold them.
+    void pointerGrabLost();
     bool wheel(const CPoint& where, float distance, CMouseWheelAxis axis = kMouseWheelAxisY,
                CButtonState buttons = 0);
     bool keyDown(VstKeyCode key);

@@ -40,7 +40,9 @@ struct FrameConfig : IPlatformFrameConfig {
 }  // namespace X11
 
 // The frame's side: events and drawing requests from the window system. Points are in the
-// platform view's coordinates (pixels of the zoomed frame, origin top left).
+// platform view's coordinates (pixels of the zoomed frame, origin top left). A mouse-down
+// carries every button held once it went down, a mouse-up the button that went up; each is
+// taken from its own event, never from the pointer's state when the event is handled.
 class IPlatformFrameCallback {
 public:
     virtual ~IPlatformFrameCallback() = default;
@@ -49,6 +51,9 @@ public:
     virtual CMouseEventResult platformOnMouseMoved(CPoint& where, const CButtonState& buttons) = 0;
     virtual CMouseEventResult platformOnMouseUp(CPoint& where, const CButtonState& buttons) = 0;
     virtual CMouseEventResult platformOnMouseExited(CPoint& where, const CButtonState& buttons) = 0;
+    // The window lost the pointer while buttons were held (the pointer grab ended, the window
+    // was hidden): their releases will not come, so the running press ends without one.
+    virtual void platformOnMouseCancel() = 0;
     virtual bool platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
                                       const CButtonState& buttons) = 0;
     virtual bool platformOnKeyDown(VstKeyCode& keyCode) = 0;

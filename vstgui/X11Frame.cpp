@@ -215,10 +215,14 @@ int X11Frame::handlePuglEvent(const void* data) {
             break;
         case PUGL_BUTTON_PRESS: {
             const auto& b = event->button;
-            puglGrabFocus(asView(view));
             const int32_t bit = buttonBit(b.button);
-            pressedButtons |= bit;
+            if (bit == 0)
+                break;  // a button without a bit (X11 button 10 and up) takes no part in presses
+            puglGrabFocus(asView(view));
             CPoint where(b.x, b.y);
+            if (pressedButtons & bit)
+                cancelPress(where);  // the button's release never reached the window
+            pressedButtons |= bit;
             int32_t state = pressedButtons | modifierState(b.state);
             if (b.button == lastPressButton && b.time - lastPressTime < kDoubleClickTime &&
                 std::abs(where.x - lastPressPoint.x) <= kDoubleClickDistance &&
@@ -235,10 +239,12 @@ int X11Frame::handlePuglEvent(const void* data) {
         }
         case PUGL_BUTTON_RELEASE: {
             const auto& b = event->button;
+            const int32_t bit = buttonBit(b.button);
+            if (!(pressedButtons & bit))
+                break;  // no bit, or a press the window never saw or already cancelled
             CPoint where(b.x, b.y);
-            const int32_t state = buttonBit(b.button) | modifierState(b.state);
-            pressedButtons &= ~buttonBit(b.button);
-            callback->platformOnMouseUp(where, state);
+            pressedButtons &= ~bit;
+            callback->platformOnMouseUp(where, bit | modifierState(b.state));
             if (pressedButtons == 0 && exitPending) {
                 exitPending = false;
                 callback->platformOnMouseExited(where, modifierState(b.state));
@@ -252,8 +258,14 @@ int X11Frame::handlePuglEvent(const void* data) {
         }
         case PUGL_POINTER_IN:
             exitPending = false;
+            if (event->crossing.mode != PUGL_CROSSING_NORMAL)
+                cancelPress(CPoint(event->crossing.x, event->crossing.y));
             break;
         case PUGL_POINTER_OUT: {
+            // A crossing made by a grab or its end: the window no longer has the pointer, so
+            // the releases of the held buttons will not come to it.
+            if (event->crossing.mode != PUGL_CROSSING_NORMAL)
+                cancelPress(CPoint(event->crossing.x, event->crossing.y));
             // While a button is held the window keeps the pointer (X11's implicit grab): the
             // press goes on outside it, so the pointer leaves only when the press ends.
             if (pressedButtons != 0) {
@@ -312,6 +324,10 @@ int X11Frame::handlePuglEvent(const void* data) {
             callback->platformOnKeyUp(key);
             break;
         }
+        case PUGL_UNMAP:
+            // A hidden window loses the pointer grab that a press holds.
+            cancelPress(lastPressPoint);
+            break;
         case PUGL_FOCUS_OUT:
             callback->platformOnActivate(false);
             break;
@@ -319,6 +335,18 @@ int X11Frame::handlePuglEvent(const void* data) {
             break;
     }
     return PUGL_SUCCESS;
+}
+
+void X11Frame::cancelPress(const CPoint& where) {
+    if (pressedButtons == 0)
+        return;
+    pressedButtons = 0;
+    callback->platformOnMouseCancel();
+    if (exitPending) {
+        exitPending = false;
+        CPoint at = where;
+        callback->platformOnMouseExited(at, 0);
+    }
 }
 
 bool X11Frame::getGlobalPosition(CPoint& pos) const {

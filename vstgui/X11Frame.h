@@ -49,6 +49,8 @@ private:
     // Asks for the whole view, at its current size, to be drawn.
     void redrawAll();
     CButtonState modifierState(uint32_t puglMods) const;
+    // The window lost the pointer during a press: no held button's release will come.
+    void cancelPress(const CPoint& where);
 
     IPlatformFrameCallback* callback;
     CRect size;
@@ -56,7 +58,7 @@ private:
     PuglWorldImpl* world = nullptr;
     PuglViewImpl* view = nullptr;
     bool handlersRegistered = false;
-    int32_t pressedButtons = 0;
+    int32_t pressedButtons = 0;  // the held buttons, from the press and release events alone
     bool exitPending = false;  // the pointer left during a press
     uint32_t lastPressButton = 0;
     double lastPressTime = -1.;

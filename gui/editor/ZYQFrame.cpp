@@ -24,8 +24,7 @@ CMouseEventResult ZYQFrame::onMouseUp(CPoint& where, const CButtonState& buttons
 {
     // Only the released button goes up: the left button of a drag stays down while another
     // one is clicked and let go.
-    const int32_t released = buttons.getButtonState();
-    mouseButtons = released ? (mouseButtons & ~released) : 0;
+    mouseButtons &= ~buttons.getButtonState();
     mouseInside = true;
     return CFrame::onMouseUp(where, buttons);
 }
@@ -35,6 +34,12 @@ CMouseEventResult ZYQFrame::onMouseMoved(CPoint& where, const CButtonState& butt
     mouseButtons = buttons.state;
     mouseInside = true;
     return CFrame::onMouseMoved(where, buttons);
+}
+
+CMouseEventResult ZYQFrame::onMouseCancel()
+{
+    mouseButtons = 0;
+    return CFrame::onMouseCancel();
 }
 
 CMouseEventResult ZYQFrame::onMouseExited(CPoint& where, const CButtonState& buttons)

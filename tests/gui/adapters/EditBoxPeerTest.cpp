@@ -116,6 +116,7 @@ TEST_F(EditBoxPeer, TextsStopAt255BytesOnACharacterBoundary) {
 TEST_F(EditBoxPeer, MiddleButtonPastesThePrimarySelectionWhileEditing) {
     platform->setClipboardText(VSTGUI::ClipboardSelection::kPrimary, "primary");
     EXPECT_EQ(platform->mouseDown({20, 20}, VSTGUI::kMButton), VSTGUI::kMouseEventNotHandled);
+    platform->mouseUp({20, 20}, VSTGUI::kMButton);
     EXPECT_FALSE(box->isEditing()) << "the middle button opens no field";
     platform->click({20, 20});
     platform->pressKey(VSTGUI::VKEY_END);

@@ -75,6 +75,7 @@ TEST_F(OptionMenuPeer, SeparatorCannotBecomeCurrent) {
 TEST_F(OptionMenuPeer, RightButtonOpensTheMenuAfterThePressAndMiddleButtonDoesNot) {
     menu->addEntry("A", -1, -1);
     EXPECT_EQ(platform->mouseDown({20, 20}, VSTGUI::kMButton), VSTGUI::kMouseEventNotHandled);
+    platform->mouseUp({20, 20}, VSTGUI::kMButton);
     EXPECT_FALSE(menu->isPopupOpen());
     EXPECT_EQ(platform->mouseDown({20, 20}, VSTGUI::kRButton),
               VSTGUI::kMouseDownEventHandledButDontNeedMovedOrUpEvents);

@@ -3,6 +3,8 @@
 // over the editor and stays away until the mouse moves.
 #include "EditorFixture.h"
 
+#include <functional>
+
 namespace ZYQsonics::test {
 
 class PolledMouse : public OpenEditorFixture {
@@ -23,6 +25,32 @@ TEST_F(PolledMouse, TheButtonOfADragStaysDownWhileAnotherIsClicked)
     platform()->mouseUp(VSTGUI::CPoint(280, 90), VSTGUI::kLButton);
     ticks(1);
     EXPECT_EQ(polledButtons(), 0);
+}
+
+TEST_F(PolledMouse, TheDragsButtonGoesUpOnlyWithItsReleaseOrTheLostPointer)
+{
+    struct Case {
+        const char* name;
+        std::function<void(VSTGUI::HeadlessFrame&, const VSTGUI::CPoint&)> after;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"a release naming no button (an extra button without a bit)",
+         [](VSTGUI::HeadlessFrame& p, const VSTGUI::CPoint& at) { p.mouseUp(at, 0); }, VSTGUI::kLButton},
+        {"the pointer lost while the hand still holds the button",
+         [](VSTGUI::HeadlessFrame& p, const VSTGUI::CPoint&) { p.pointerGrabLost(); }, 0},
+    };
+    const VSTGUI::CPoint at(300, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform()->mouseMove(at);
+        platform()->mouseDown(at, VSTGUI::kLButton);
+        c.after(*platform(), at);
+        ticks(1);
+        EXPECT_EQ(polledButtons(), c.expected);
+        platform()->mouseUp(at, VSTGUI::kLButton);
+        ticks(1);
+    }
 }
 
 TEST_F(PolledMouse, AnOverlayOpeningHidesTheTooltipUntilTheMouseMoves)

@@ -125,13 +125,40 @@ const Case kCases[] = {
          s.platform->mouseMove({110, 10});
      },
      {"a:down", "b:entered", "b:moved"}},
-    {"a release that never came (another program took the pointer): the next press starts anew",
+    {"the pointer lost during a press: the view hears the cancel at once, the next press starts anew",
      [](Scene& s) {
          s.platform->mouseDown({10, 10});
-         s.platform->mouseMove({12, 10}, 0);  // the platform no longer has the button down
+         s.platform->pointerGrabLost();
+         s.platform->mouseMove({110, 10});
          s.platform->mouseDown({110, 10});
+         s.platform->mouseUp({110, 10});
      },
-     {"a:down", "a:moved", "a:cancel", "b:down"}},
+     {"a:down", "a:cancel", "b:entered", "b:moved", "b:down", "b:up"}},
+    {"the pointer lost during a press with two buttons held: the release of either ends nothing more",
+     [](Scene& s) {
+         s.platform->mouseDown({10, 10});
+         s.platform->mouseDown({10, 10}, kLeftAndRight);
+         s.platform->pointerGrabLost();
+         s.platform->mouseUp({10, 10}, kRButton);
+         s.platform->mouseUp({10, 10}, kLButton);
+         s.platform->mouseDown({10, 10});
+     },
+     {"a:down", "a:cancel", "a:down"}},
+    {"a press naming no new button during a press (an extra button without a bit) ends nothing",
+     [](Scene& s) {
+         s.platform->mouseDown({10, 10});
+         s.platform->mouseDown({110, 10}, kLButton);
+         s.platform->mouseUp({110, 10}, kLButton);
+     },
+     {"a:down", "a:up"}},
+    {"a release naming no button during a press lets go of nothing",
+     [](Scene& s) {
+         s.platform->mouseDown({10, 10});
+         s.platform->mouseUp({10, 10}, 0);
+         s.platform->mouseMove({20, 10}, kLButton);
+         s.platform->mouseUp({20, 10});
+     },
+     {"a:down", "a:moved", "a:up"}},
 };
 
 class PressOwnership : public HeadlessFrameTest {};

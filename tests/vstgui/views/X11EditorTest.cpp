@@ -2,8 +2,9 @@
 // loop (under Xvfb), a click reaching its control, a screenshot matching the headless drawing,
 // the IPlugView contract: attach, resize, remove, attach again, nothing left registered, the
 // file selector's prompt answering keys that reach the frame's window while it waits, the
-// window following every zoom with all of it drawn at the new scale, and a size given to the
-// host window from outside taken by the view or undone.
+// window following every zoom with all of it drawn at the new scale, a size given to the host
+// window from outside taken by the view or undone, and presses queued at the window judged by
+// their own events.
 #include <gtest/gtest.h>
 
 #include "host/EditorCommand.h"
@@ -195,6 +196,127 @@ TEST_F(X11Editor, ClickSentToTheChildWindowReachesTheControl) {
                                                      std::chrono::seconds(5));
     EXPECT_TRUE(clicked);
     EXPECT_EQ(editor->control->clicks, 1);
+    session->close();
+}
+
+// A switch that flips at each press of the left button and keeps its edit open until the press
+// ends, as the panel's on/off buttons do; it notes every down, up and cancel it gets.
+class SwitchControl : public CControl {
+public:
+    explicit SwitchControl(const CRect& size) : CControl(size) {}
+    CMouseEventResult onMouseDown(CPoint&, const CButtonState& buttons) override {
+        if (!buttons.isLeftButton())
+            return kMouseEventNotHandled;
+        log.push_back("down");
+        setValue(getValue() < 0.5f ? 1.f : 0.f);
+        return kMouseEventHandled;
+    }
+    CMouseEventResult onMouseUp(CPoint&, const CButtonState&) override {
+        log.push_back("up");
+        return kMouseEventHandled;
+    }
+    CMouseEventResult onMouseCancel() override {
+        log.push_back("cancel");
+        return kMouseEventHandled;
+    }
+    std::vector<std::string> log;
+};
+
+// What reaches the frame's window, in order, while the editor handles none of it.
+struct PointerStep {
+    enum Kind { Press, Release, GrabEnded, Hidden } kind;
+    unsigned button = 0;
+};
+PointerStep down(unsigned button) { return {PointerStep::Press, button}; }
+PointerStep up(unsigned button) { return {PointerStep::Release, button}; }
+
+// Queues the steps at the window as the X server delivers them: each button event carries the
+// buttons held before it, as a real one does.
+void queuePointerSteps(Display* display, Window window, int x, int y, const std::vector<PointerStep>& steps) {
+    unsigned held = 0;
+    for (const PointerStep& step : steps) {
+        XEvent event{};
+        event.xany.display = display;
+        event.xany.window = window;
+        const unsigned mask = step.button >= Button1 && step.button <= Button5 ? Button1Mask << (step.button - Button1) : 0;
+        switch (step.kind) {
+            case PointerStep::Press:
+            case PointerStep::Release:
+                event.xbutton.type = step.kind == PointerStep::Press ? ButtonPress : ButtonRelease;
+                event.xbutton.root = DefaultRootWindow(display);
+                event.xbutton.x = x;
+                event.xbutton.y = y;
+                event.xbutton.button = step.button;
+                event.xbutton.same_screen = True;
+                event.xbutton.state = held;
+                held = step.kind == PointerStep::Press ? held | mask : held & ~mask;
+                XSendEvent(display, window, True, step.kind == PointerStep::Press ? ButtonPressMask : ButtonReleaseMask,
+                           &event);
+                break;
+            case PointerStep::GrabEnded:
+                // Another client's grab ended with the pointer outside the window.
+                event.xcrossing.type = LeaveNotify;
+                event.xcrossing.root = DefaultRootWindow(display);
+                event.xcrossing.x = -5;
+                event.xcrossing.y = y;
+                event.xcrossing.mode = NotifyUngrab;
+                event.xcrossing.detail = NotifyAncestor;
+                event.xcrossing.same_screen = True;
+                event.xcrossing.state = held;
+                XSendEvent(display, window, True, LeaveWindowMask, &event);
+                break;
+            case PointerStep::Hidden:
+                XUnmapWindow(display, window);
+                XMapWindow(display, window);
+                break;
+        }
+    }
+    XSync(display, False);
+}
+
+// Presses reach the frame in their order, each judged by its own event, also when they wait in
+// the queue until the editor handles them together: the switch ends as the same presses made
+// one at a time leave it.
+TEST_F(X11Editor, QueuedPressesAreJudgedByTheirOwnEvents) {
+    struct Case {
+        const char* name;
+        std::vector<PointerStep> steps;
+        std::vector<std::string> expected;
+    };
+    const PointerStep grabEnded{PointerStep::GrabEnded};
+    const PointerStep hidden{PointerStep::Hidden};
+    const Case cases[] = {
+        {"left down, left up", {down(1), up(1)}, {"down", "up"}},
+        {"left down, right down, right up, left up", {down(1), down(3), up(3), up(1)}, {"down", "up"}},
+        {"left down, right down, left up, right up", {down(1), down(3), up(1), up(3)}, {"down", "up"}},
+        {"button 10 pressed and let go inside a left click", {down(1), down(10), up(10), up(1)}, {"down", "up"}},
+        {"button 10 let go before the left button", {down(1), down(10), up(1), up(10)}, {"down", "up"}},
+        {"button 8 pressed and let go inside a left click", {down(1), down(8), up(8), up(1)}, {"down", "up"}},
+        {"a grab ended during the press: cancelled there; the right click after it flips nothing",
+         {down(1), grabEnded, down(3), up(3), up(1)}, {"down", "cancel"}},
+        {"the window hidden and shown during the press: cancelled there, the release ends nothing",
+         {down(1), hidden, up(1)}, {"down", "cancel"}},
+    };
+    std::string error;
+    ASSERT_TRUE(session->open(editor, error)) << error;
+    session->runTicks(2);
+    auto* control = new SwitchControl(CRect(20, 70, 60, 90));
+    editor->getFrame()->addView(control);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control->setValue(0.f);
+        control->log.clear();
+        queuePointerSteps(display, frameWindow(), 30, 80, c.steps);
+        EXPECT_TRUE(control->log.empty()) << "the editor has handled none of the events yet";
+        session->runLoop().runUntil([&] { return control->log == c.expected; }, std::chrono::seconds(2));
+        session->runTicks(3);
+        EXPECT_EQ(control->log, c.expected);
+        EXPECT_EQ(control->getValue(), 1.f) << "the switch flipped once";
+        EXPECT_FALSE(editor->getFrame()->isPressRunning());
+    }
+    XCloseDisplay(display);
     session->close();
 }
 
