@@ -179,7 +179,8 @@ TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnW
     // preferences file.
     auto text = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
     const std::string before = "<plist><dict><!--", after = "--></dict></plist>";
-    const std::string tooLarge = before + std::string(kMaxPlistFileBytes + 1 - before.size() - after.size(), ' ') + after;
+    const std::string tooLarge =
+        before + std::string(kMaxPlistFileBytes + 1 - before.size() - after.size(), ' ') + after;
     const std::vector<std::string> garbages = {"this is not a property list",
                                                "nor is this",
                                                Testing::deepXmlPlist(175000),
