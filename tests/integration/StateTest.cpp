@@ -346,7 +346,10 @@ TEST_F(StateTest, PreferencesOfNulTextsOrTextsInManyPiecesAreRefused)
         fs::create_directories(preferences);
         for (const std::string& file : files)
             std::ofstream(preferences + "/" + file, std::ios::binary) << hostile.bytes;
-        ASSERT_EQ(render("x.wav", ""), 0) << hostile.name << " (134: aborted, 124: it did not end): " << errors;
+        const int exitCode = render("x.wav", "");
+        EXPECT_EQ(exitCode, 0) << hostile.name << " (134: aborted, 124: it did not end): " << errors;
+        if (exitCode != 0)
+            continue;
         EXPECT_EQ(read("x.wav").frameCount(), 12000u) << hostile.name;
         size_t keptAside = 0;
         for (const auto& entry : fs::directory_iterator(preferences)) {
