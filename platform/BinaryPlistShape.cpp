@@ -115,8 +115,9 @@ private:
         return objectCount_ <= (tableRoom - tableOffset_) / offsetSize_;
     }
 
-    // Unreadable for an object that does not fit before the offset table; TooLarge for a
-    // container of more keys or references than the limits allow, before any is followed.
+    // Unreadable for an object that does not fit before the offset table; HoldsNul for a text
+    // (or key) holding a NUL; TooLarge for a container of more keys or references than the
+    // limits allow, before any reference is followed.
     PlistShape readContents(uint64_t object, Contents* out) const {
         const uint64_t offset = readBigEndian(bytes_ + tableOffset_ + object * offsetSize_, offsetSize_);
         if (offset < 8 || offset >= tableOffset_) return PlistShape::Unreadable;
