@@ -2,7 +2,8 @@
 // library on the same bytes. Whatever the check lets through must parse (or be refused) within
 // the time and memory the target is given per input, and the tree the library builds must hold
 // no more levels, objects, dictionary keys or bytes than the check counted: where the two read
-// the bytes differently, this stops before the library's tree is freed (recursively).
+// the bytes differently, this stops before the library's tree is freed (recursively). Every key
+// and text is read through the library's accessors, which abort on one holding a NUL.
 #include "platform/PlistNesting.h"
 #include "tests/support/PlistTree.h"
 

@@ -10,23 +10,19 @@
 
 namespace ZYQsonics::Host {
 
-namespace {
-// Far above any class-info dictionary; anything larger is refused before it is read.
-constexpr size_t kMaxStateFileSize = size_t{64} << 20;
-}  // namespace
-
 bool readStateFile(const std::string& path, plist_t& out, std::string& error)
 {
     out = nullptr;
     std::vector<uint8_t> bytes;
-    switch (readWholeFile(path, kMaxStateFileSize, &bytes)) {
+    // Far above any class-info dictionary (a few kilobytes); anything larger is not read.
+    switch (readWholeFile(path, kMaxPlistFileBytes, &bytes)) {
     case FileReadStatus::Ok:
         break;
     case FileReadStatus::NotRegularFile:
         error = "the state file \"" + path + "\" is not a regular file";
         return false;
     case FileReadStatus::TooLarge:
-        error = "the state file \"" + path + "\" is larger than 64 MiB";
+        error = "the state file \"" + path + "\" is larger than " + std::to_string(kMaxPlistFileBytes >> 20) + " MiB";
         return false;
     default:
         error = "cannot read the state file \"" + path + "\"";
@@ -38,6 +34,9 @@ bool readStateFile(const std::string& path, plist_t& out, std::string& error)
         return false;
     case PlistShape::TooLarge:
         error = "the state file \"" + path + "\" holds far more keys, objects or data than a class-info dictionary";
+        return false;
+    case PlistShape::HoldsNul:
+        error = "the state file \"" + path + "\" holds a NUL character in a key or a text";
         return false;
     case PlistShape::Unreadable:
         error = "the state file \"" + path +

@@ -23,8 +23,9 @@ struct PlistNode {
 };
 
 // A new dictionary in out (the caller frees it); false with a message when the file is not a
-// regular file of at most 64 MiB, nests deeper or holds far more keys, objects or data than a
-// class-info dictionary (see PlistNesting.h), or holds no property-list dictionary.
+// regular file of at most 4 MiB, nests deeper or holds far more keys, objects or data than a
+// class-info dictionary (see PlistNesting.h), holds a NUL in a key or a text, or holds no
+// property-list dictionary.
 bool readStateFile(const std::string& path, plist_t& out, std::string& error);
 
 // False with a message when a state file written to path would replace something that is not a

@@ -41,8 +41,8 @@ public:
         while (!path.empty()) {
             const uint64_t object = path.back().object;
             Contents contents;
-            if (!readContents(object, &contents)) return PlistShape::Unreadable;
-            if (contents.keys > limits_.maxDictionaryKeys) return PlistShape::TooLarge;
+            const PlistShape read = readContents(object, &contents);
+            if (read != PlistShape::Within) return read;
             mostKeys = std::max(mostKeys, contents.keys);
             if (path.back().next == contents.referenceCount) {
                 size_t height = 1;
@@ -115,9 +115,12 @@ private:
         return objectCount_ <= (tableRoom - tableOffset_) / offsetSize_;
     }
 
-    bool readContents(uint64_t object, Contents* out) const {
+    // Unreadable for an object that does not fit before the offset table; HoldsNul for a text
+    // (or key) holding a NUL; TooLarge for a container of more keys or references than the
+    // limits allow, before any reference is followed.
+    PlistShape readContents(uint64_t object, Contents* out) const {
         const uint64_t offset = readBigEndian(bytes_ + tableOffset_ + object * offsetSize_, offsetSize_);
-        if (offset < 8 || offset >= tableOffset_) return false;
+        if (offset < 8 || offset >= tableOffset_) return PlistShape::Unreadable;
         const uint8_t marker = bytes_[offset];
         constexpr int kData = 0x4, kAscii = 0x5, kUtf16 = 0x6, kUtf8 = 0x7;
         constexpr int kArray = 0xA, kSet = 0xC, kDictionary = 0xD;
@@ -125,28 +128,41 @@ private:
         *out = Contents{};
         const bool container = type == kArray || type == kSet || type == kDictionary;
         const bool payload = type == kData || type == kAscii || type == kUtf16 || type == kUtf8;
-        if (!container && !payload) return true;
+        if (!container && !payload) return PlistShape::Within;
         uint64_t at = offset + 1;
         uint64_t count = marker & 0x0F;
         if (count == 0x0F) {  // the count follows as an integer object
-            if (at >= tableOffset_ || (bytes_[at] >> 4) != 1) return false;
+            if (at >= tableOffset_ || (bytes_[at] >> 4) != 1) return PlistShape::Unreadable;
             const size_t width = size_t{1} << (bytes_[at] & 0x0F);
-            if (width > 8 || at + 1 + width > tableOffset_) return false;
+            if (width > 8 || at + 1 + width > tableOffset_) return PlistShape::Unreadable;
             count = readBigEndian(bytes_ + at + 1, width);
             at += 1 + width;
         }
         if (payload) {
-            const uint64_t room = tableOffset_ - at;
-            if (count > room) return false;
+            const uint64_t unitSize = type == kUtf16 ? 2 : 1;
+            if (count > (tableOffset_ - at) / unitSize) return PlistShape::Unreadable;
+            if (type != kData && holdsNul(bytes_ + at, count, unitSize)) return PlistShape::HoldsNul;
             out->payloadBytes = type == kUtf16 ? count * 3 : count;
-            return true;
+            return PlistShape::Within;
         }
         const uint64_t perEntry = type == kDictionary ? 2 : 1;
-        if (count > (tableOffset_ - at) / referenceSize_ / perEntry) return false;
+        if (count > (tableOffset_ - at) / referenceSize_ / perEntry) return PlistShape::Unreadable;
+        if (type == kDictionary && count > limits_.maxDictionaryKeys) return PlistShape::TooLarge;
+        // Each reference is at least one object of the tree.
+        if (count * perEntry >= limits_.maxObjects) return PlistShape::TooLarge;
         out->firstReference = bytes_ + at;
         out->referenceCount = count * perEntry;
         out->keys = type == kDictionary ? count : 0;
-        return true;
+        return PlistShape::Within;
+    }
+
+    // A text (keys are texts too) of `count` units of `unitSize` bytes holding a unit of zero.
+    static bool holdsNul(const uint8_t* text, uint64_t count, uint64_t unitSize) {
+        for (uint64_t i = 0; i < count; ++i) {
+            const uint8_t* unit = text + i * unitSize;
+            if (unit[0] == 0 && unit[unitSize - 1] == 0) return true;
+        }
+        return false;
     }
 
     uint64_t reference(const Contents& contents, uint64_t k) const {

@@ -17,13 +17,11 @@ namespace ZYQsonics {
 
 namespace {
 
-constexpr size_t kMaxPreferencesFileSize = 16u * 1024u * 1024u;
-
 enum class LoadResult { Loaded, Missing, Unparsable, Failed };
 
 LoadResult loadDictionary(const std::string& path, PlistDictionary* dictionary) {
     std::vector<uint8_t> bytes;
-    switch (readWholeFile(path, kMaxPreferencesFileSize, &bytes)) {
+    switch (readWholeFile(path, kMaxPlistFileBytes, &bytes)) {
     case FileReadStatus::Missing:
         *dictionary = PlistDictionary();
         return LoadResult::Missing;
@@ -42,7 +40,7 @@ LoadResult loadDictionary(const std::string& path, PlistDictionary* dictionary) 
 
 // What loadDictionary takes back, so that no write leaves a file the next read would refuse.
 bool readsBack(const std::vector<uint8_t>& bytes) {
-    return !bytes.empty() && bytes.size() <= kMaxPreferencesFileSize &&
+    return !bytes.empty() && bytes.size() <= kMaxPlistFileBytes &&
            checkPlistShape(bytes.data(), bytes.size()) == PlistShape::Within;
 }
 

@@ -17,6 +17,7 @@ PlistShape checkPlistShape(const uint8_t* bytes, size_t size, const PlistLimits&
     limits.maxObjects = std::min(limits.maxObjects, kLargest);
     limits.maxPayloadBytes = std::min(limits.maxPayloadBytes, kLargest);
     limits.maxReferenceWork = std::min(limits.maxReferenceWork, kLargest);
+    if (size > limits.maxFileBytes) return PlistShape::TooLarge;
     PlistMeasure counted;
     constexpr char kBinaryMagic[] = "bplist00";
     const PlistShape shape = size >= 8 && std::memcmp(bytes, kBinaryMagic, 8) == 0

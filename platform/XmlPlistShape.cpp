@@ -82,6 +82,8 @@ public:
     }
 
     PlistShape measure(PlistMeasure* measured) {
+        // No XML character is NUL; the library would keep one inside a key or a text.
+        if (find(at_, '\0')) return PlistShape::HoldsNul;
         // Text between elements is not read: the library fails on any that is not white space.
         while (skipTo('<')) {
             ++at_;
@@ -171,7 +173,7 @@ private:
         seenElement_ = true;
         counted_.depth = std::max(counted_.depth, depth_ + 1);
         if (counted_.depth > limits_.maxDepth) return PlistShape::TooDeep;
-        if (++counted_.objects > limits_.maxObjects) return PlistShape::TooLarge;
+        if (!countObjects(1)) return PlistShape::TooLarge;
         if (element == Element::Key && !open_.empty() && open_.back().element == Element::Dictionary) {
             const uint64_t keys = ++open_.back().keys;
             if (keys > limits_.maxDictionaryKeys) return PlistShape::TooLarge;
@@ -180,8 +182,14 @@ private:
         return PlistShape::Within;
     }
 
+    bool countObjects(uint64_t count) {
+        counted_.objects = std::min(counted_.objects + count, limits_.maxObjects + 1);
+        return counted_.objects <= limits_.maxObjects;
+    }
+
     // A value's text up to its closing tag: character data and comments may break it, any
-    // other markup is refused. Counts the bytes the library makes of it.
+    // other markup is refused. Counts the bytes the library makes of it, and the pieces it
+    // allocates: the text before each comment, and before and inside each character data.
     PlistShape readText(Element element, const char* name, size_t nameLength) {
         uint64_t bytes = 0, raw = 0, references = 0;
         for (;;) {
@@ -198,9 +206,11 @@ private:
                 const char* dataEnd = at_ - 3;
                 bytes += element == Element::Data ? base64Characters(data, dataEnd) : static_cast<uint64_t>(dataEnd - data);
                 raw += static_cast<uint64_t>(dataEnd - data);
+                if (!countObjects(2)) return PlistShape::TooLarge;
             } else if (startsWith("!--")) {
                 at_ += 3;
                 if (!skipPast("-->")) return PlistShape::Unreadable;
+                if (!countObjects(1)) return PlistShape::TooLarge;
             } else if (startsWith("/") && closes(name, nameLength)) {
                 break;
             } else {

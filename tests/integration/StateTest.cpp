@@ -213,7 +213,7 @@ TEST_F(StateTest, UnusableStateFilesStopTheRenderWithExitCodeTwo)
 
 // Files that would crash the property-list library, or keep it busy for minutes, each with
 // what it does: nesting that overflows the stack (one hidden behind its document type), shared
-// references that expand beyond any memory or to a gigabyte of data, and dictionaries of keys
+// references that expand beyond any memory or to a gigabyte of data, dictionaries of keys
 // that share one hash in the library.
 struct HostilePlist {
     const char* name;
@@ -230,15 +230,32 @@ std::vector<HostilePlist> hostilePlists()
         {"deep.bplist", text(deepBinaryPlist(16000))},
         {"shared.bplist", text(sharedReferencePlist())},
         {"shared-data.bplist", text(sharedDataPlist(17, 1u << 20))},
-        {"keys.plist", keysXmlPlist(collidingKeys(131072))},
+        {"keys.plist", keysXmlPlist(collidingKeys(16384))},
         {"keys.bplist", text(keysBinaryPlist(collidingKeys(16384)))},
+    };
+}
+
+// Files the library reads into texts it aborts the process on, or reads at a cost no bound of
+// its tree counts: texts of one NUL under every key the product and its host read, and texts
+// split by comments into pieces the library allocates one by one, within the size allowed and
+// beyond it.
+std::vector<HostilePlist> costlyTextPlists()
+{
+    using namespace ZYQsonics::Testing;
+    const std::vector<uint8_t> binary = nulTextsBinaryPlist();
+    return {
+        {"nul.plist", nulTextsXmlPlist()},
+        {"nul.bplist", std::string(binary.begin(), binary.end())},
+        {"pieces.plist", commentSplitXmlPlist("updres", 20000)},
+        {"large.plist", commentSplitXmlPlist("updres", 600000)},
     };
 }
 
 TEST_F(StateTest, HostileStateFilesAreRefusedBeforeTheyAreParsed)
 {
-    for (const HostilePlist& hostile : hostilePlists())
-        std::ofstream(path(hostile.name), std::ios::binary) << hostile.bytes;
+    for (const auto& plists : {hostilePlists(), costlyTextPlists()})
+        for (const HostilePlist& hostile : plists)
+            std::ofstream(path(hostile.name), std::ios::binary) << hostile.bytes;
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     std::ofstream(path("huge.plist")).close();
     fs::resize_file(path("huge.plist"), (size_t{65} << 20));  // sparse: no disk space is used
@@ -255,9 +272,13 @@ TEST_F(StateTest, HostileStateFilesAreRefusedBeforeTheyAreParsed)
         {path("shared-data.bplist"), "holds far more"},
         {path("keys.plist"), "holds far more"},
         {path("keys.bplist"), "holds far more"},
+        {path("nul.plist"), "holds a NUL character"},
+        {path("nul.bplist"), "holds a NUL character"},
+        {path("pieces.plist"), "holds far more"},
+        {path("large.plist"), "larger than 4 MiB"},
         {"/dev/zero", "not a regular file"},
         {path("fifo"), "not a regular file"},
-        {path("huge.plist"), "larger than 64 MiB"},
+        {path("huge.plist"), "larger than 4 MiB"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(render("x.wav", "--state-in \"" + c.file + "\""), 2) << c.file << " (124: it did not end)";
@@ -309,6 +330,39 @@ TEST_F(StateTest, HostilePreferencesFilesAreRefusedAndTheRenderCarriesOn)
                 << shown << ": the host's settings are written again";
             EXPECT_TRUE(ZYQsonics::PlistDictionary::parse(userDefaults)) << shown;
         }
+    }
+}
+
+// The same for lists the library would abort on or read slowly, in all three files at once: the
+// product's and the maker's are read and refused, the host's is moved aside as it is when the
+// render writes its own settings again.
+TEST_F(StateTest, PreferencesOfNulTextsOrTextsInManyPiecesAreRefused)
+{
+    const std::string preferences = path("config") + "/ZYQsonics";
+    const std::vector<std::string> files = {"com.zyqsonics.lumenta.plist", "com.zyqsonics.shared.plist",
+                                            "host-lumenta-host.plist"};
+    for (const HostilePlist& hostile : costlyTextPlists()) {
+        fs::remove_all(preferences);
+        fs::create_directories(preferences);
+        for (const std::string& file : files)
+            std::ofstream(preferences + "/" + file, std::ios::binary) << hostile.bytes;
+        const int exitCode = render("x.wav", "");
+        EXPECT_EQ(exitCode, 0) << hostile.name << " (134: aborted, 124: it did not end): " << errors;
+        if (exitCode != 0)
+            continue;
+        EXPECT_EQ(read("x.wav").frameCount(), 12000u) << hostile.name;
+        size_t keptAside = 0;
+        for (const auto& entry : fs::directory_iterator(preferences)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string content(std::istreambuf_iterator<char>(in), {});
+            keptAside += content == hostile.bytes;
+        }
+        EXPECT_EQ(keptAside, files.size()) << hostile.name << ": each file itself, at its name or aside";
+        std::vector<uint8_t> userDefaults;
+        ASSERT_EQ(ZYQsonics::readWholeFile(preferences + "/host-lumenta-host.plist", 1 << 20, &userDefaults),
+                  ZYQsonics::FileReadStatus::Ok)
+            << hostile.name << ": the host's settings are written again";
+        EXPECT_TRUE(ZYQsonics::PlistDictionary::parse(userDefaults)) << hostile.name;
     }
 }
 

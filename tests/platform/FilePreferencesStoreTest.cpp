@@ -174,9 +174,14 @@ TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnW
     FilePreferencesStore store(file());
     // In quick succession: no copy may replace another. The nested lists would overflow the
     // parser's stack if they were parsed (one hides its nesting behind its document type), the
-    // shared references exhaust its memory, the keys of one hash take it seconds, and the shared
-    // data would be written back as a file of 20 MB.
+    // shared references exhaust its memory, the keys of one hash take it seconds, the shared
+    // data would be written back as a file of 20 MB, a text of NULs aborts the process when it is
+    // read, a text split by comments costs an allocation each, and the last is larger than any
+    // preferences file.
     auto text = [](const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    const std::string before = "<plist><dict><!--", after = "--></dict></plist>";
+    const std::string tooLarge =
+        before + std::string(kMaxPlistFileBytes + 1 - before.size() - after.size(), ' ') + after;
     const std::vector<std::string> garbages = {"this is not a property list",
                                                "nor is this",
                                                Testing::deepXmlPlist(175000),
@@ -184,11 +189,15 @@ TEST_F(FilePreferencesStoreTest, UnparsableFilesReadEmptyAndAreEachMovedAsideOnW
                                                text(Testing::sharedReferencePlist()),
                                                Testing::keysXmlPlist(Testing::collidingKeys(16384)),
                                                text(Testing::keysBinaryPlist(Testing::collidingKeys(16384))),
-                                               text(Testing::sharedDataPlist(17, 1u << 20))};
+                                               text(Testing::sharedDataPlist(17, 1u << 20)),
+                                               Testing::nulTextsXmlPlist(),
+                                               text(Testing::nulTextsBinaryPlist()),
+                                               Testing::commentSplitXmlPlist("updres", 20000),
+                                               tooLarge};
     for (const std::string& garbage : garbages) {
         std::ofstream(file(), std::ios::binary) << garbage;
         const std::string shown = garbage.substr(0, 40);
-        EXPECT_FALSE(store.get("anything")) << shown;
+        EXPECT_FALSE(store.get("updres")) << shown;
         ASSERT_TRUE(store.set("key", PreferenceValue(1.0))) << shown;
         EXPECT_EQ(readFresh("key"), PreferenceValue(1.0)) << shown;
     }

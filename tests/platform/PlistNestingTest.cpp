@@ -6,6 +6,7 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 namespace ZYQsonics {
 
 void PrintTo(PlistShape shape, std::ostream* out) {
-    static const char* const kNames[] = {"Within", "TooDeep", "TooLarge", "Unreadable"};
+    static const char* const kNames[] = {"Within", "TooDeep", "TooLarge", "Unreadable", "HoldsNul"};
     *out << kNames[static_cast<int>(shape)];
 }
 
@@ -34,6 +35,39 @@ PlistMeasure libraryTree(const std::vector<uint8_t>& bytes) {
     const PlistMeasure tree = Testing::measurePlistTree(root);
     if (root) plist_free(root);
     return tree;
+}
+
+// True when the library builds a text of the bytes whose length passes its first NUL: the
+// library's own accessor would abort on it. Texts are read without that accessor; keys are not
+// read at all (theirs has no other).
+bool libraryTextHoldsNul(const std::vector<uint8_t>& bytes) {
+    plist_t root = nullptr;
+    plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &root);
+    bool found = false;
+    std::vector<plist_t> pending;
+    if (root) pending.push_back(root);
+    while (!pending.empty() && !found) {
+        const plist_t node = pending.back();
+        pending.pop_back();
+        if (plist_get_node_type(node) == PLIST_STRING) {
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            found = text && std::strlen(text) != length;
+        } else if (plist_get_node_type(node) == PLIST_ARRAY) {
+            for (uint32_t i = 0; i < plist_array_get_size(node); ++i) pending.push_back(plist_array_get_item(node, i));
+        } else if (plist_get_node_type(node) == PLIST_DICT) {
+            plist_dict_iter iterator = nullptr;
+            plist_dict_new_iter(node, &iterator);
+            for (plist_t value = nullptr;; value = nullptr) {
+                plist_dict_next_item(node, iterator, nullptr, &value);
+                if (!value) break;
+                pending.push_back(value);
+            }
+            std::free(iterator);
+        }
+    }
+    if (root) plist_free(root);
+    return found;
 }
 
 // The check on the bytes, and, when it lets them through, the library on the same bytes: the
@@ -246,8 +280,100 @@ TEST(PlistNestingTest, TreesAreMeasuredWithEverySharedReferenceExpanded) {
          bytesOf(inPlist("<data>\n\tQUJD\n\tREVG\n</data>")), withBytes(6), PlistShape::Within},
         {"base64 of one byte more", bytesOf(inPlist("<data>\n\tQUJD\n\tREVG\n\tRw==\n</data>")), withBytes(6),
          PlistShape::TooLarge},
+        {"a text split by comments into as many pieces as allowed",
+         bytesOf(inPlist("<string>a" + repeat("<!---->b", 99) + "</string>")), withObjects(100), PlistShape::Within},
+        {"one comment more", bytesOf(inPlist("<string>a" + repeat("<!---->b", 100) + "</string>")), withObjects(100),
+         PlistShape::TooLarge},
+        {"character data: the text before it and its own, two pieces each",
+         bytesOf(inPlist("<string>" + repeat("a<![CDATA[b]]>", 50) + "</string>")), withObjects(101),
+         PlistShape::Within},
+        {"the same, one object fewer allowed",
+         bytesOf(inPlist("<string>" + repeat("a<![CDATA[b]]>", 50) + "</string>")), withObjects(100),
+         PlistShape::TooLarge},
+        {"20,000 comments in a text of 140 KB", bytesOf(Testing::commentSplitXmlPlist("updres", 20000)), PlistLimits{},
+         PlistShape::TooLarge},
+        {"a binary array of one reference fewer than the objects allowed", deepBinaryPlist(2, kMaxPlistObjects - 1),
+         PlistLimits{}, PlistShape::Within},
+        {"one reference more", deepBinaryPlist(2, kMaxPlistObjects), PlistLimits{}, PlistShape::TooLarge},
     };
     for (const auto& c : cases) expectShape(c.bytes, c.limits, c.shape, c.name);
+}
+
+// A list of exactly `size` bytes: a value behind a comment that fills the rest.
+std::vector<uint8_t> paddedTo(size_t size) {
+    const std::string before = "<plist><!--", after = "--><true/></plist>";
+    return bytesOf(before + std::string(size - before.size() - after.size(), ' ') + after);
+}
+
+PlistLimits withFileBytes(uint64_t most) {
+    PlistLimits limits;
+    limits.maxFileBytes = most;
+    return limits;
+}
+
+// A file is refused on its size before anything in it is read: whatever else the check or the
+// library does with it costs at most in proportion to that.
+TEST(PlistNestingTest, FilesAreBoundedInSize) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        PlistLimits limits;
+        PlistShape shape;
+    } cases[] = {
+        {"as large as allowed", paddedTo(kMaxPlistFileBytes), PlistLimits{}, PlistShape::Within},
+        {"one byte more", paddedTo(kMaxPlistFileBytes + 1), PlistLimits{}, PlistShape::TooLarge},
+        {"a binary list one byte larger than allowed", deepBinaryPlist(2), withFileBytes(deepBinaryPlist(2).size() - 1),
+         PlistShape::TooLarge},
+        {"2,390,000 comments in one text: 16 MiB", bytesOf(Testing::commentSplitXmlPlist("updres", 2390000)),
+         PlistLimits{}, PlistShape::TooLarge},
+    };
+    for (const auto& c : cases) expectShape(c.bytes, c.limits, c.shape, c.name);
+}
+
+// The library keeps a NUL inside a key or a text (stopping there as it decodes the text's
+// character references), and its accessors then abort on that key or text: any NUL in a key or
+// a text is refused in both formats, and XML, which has no NUL character, holds none anywhere.
+TEST(PlistNestingTest, KeysAndTextsHoldingANulAreRefused) {
+    using Testing::asciiObject;
+    using Testing::binaryDictionaryPlist;
+    using Testing::utf16Object;
+    const std::string nul(1, '\0');
+    auto xml = [](const std::string& value) { return bytesOf(inPlist("<dict><key>k</key>" + value + "</dict>")); };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        PlistShape shape;
+        bool libraryTextHoldsNul;
+    } cases[] = {
+        {"XML: a text of one NUL", xml("<string>" + nul + "</string>"), PlistShape::HoldsNul, true},
+        {"XML: a NUL before references, which the library leaves as they are",
+         xml("<string>" + nul + "&amp;&amp;&amp;</string>"), PlistShape::HoldsNul, true},
+        {"XML: a NUL in character data", xml("<string>a<![CDATA[" + nul + "]]>b</string>"), PlistShape::HoldsNul,
+         true},
+        {"XML: a NUL in a key", bytesOf(inPlist("<dict><key>a" + nul + "b</key><true/></dict>")),
+         PlistShape::HoldsNul, false},
+        {"XML: a NUL in a comment", xml("<string>a<!--" + nul + "-->b</string>"), PlistShape::HoldsNul, false},
+        {"XML: a NUL in data", xml("<data>QUJD" + nul + "</data>"), PlistShape::HoldsNul, false},
+        {"XML: a NUL between elements", xml("<true/>" + nul), PlistShape::HoldsNul, false},
+        {"binary: a UTF-16 text holding U+0000",
+         binaryDictionaryPlist({{asciiObject("k"), utf16Object(std::u16string(u"a\0b", 3))}}), PlistShape::HoldsNul,
+         true},
+        {"binary: a one-byte text holding a NUL", binaryDictionaryPlist({{asciiObject("k"), asciiObject("a" + nul)}}),
+         PlistShape::HoldsNul, false},
+        {"binary: a UTF-16 key holding U+0000",
+         binaryDictionaryPlist({{utf16Object(std::u16string(1, u'\0')), asciiObject("x")}}), PlistShape::HoldsNul,
+         false},
+        {"binary: a one-byte key holding a NUL", binaryDictionaryPlist({{asciiObject(nul), asciiObject("x")}}),
+         PlistShape::HoldsNul, false},
+        {"binary: UTF-16 units with a zero byte",
+         binaryDictionaryPlist({{asciiObject("k"), utf16Object(u"\u0100\u0001")}}), PlistShape::Within, false},
+        {"binary: data holding zero bytes",
+         binaryDictionaryPlist({{asciiObject("k"), Testing::dataObject({0, 0, 0})}}), PlistShape::Within, false},
+    };
+    for (const auto& c : cases) {
+        expectShape(c.bytes, PlistLimits{}, c.shape, c.name);
+        EXPECT_EQ(libraryTextHoldsNul(c.bytes), c.libraryTextHoldsNul) << c.name;
+    }
 }
 
 // Keys of one hash make each insertion into the library's dictionary compare with every key

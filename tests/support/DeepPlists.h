@@ -1,11 +1,13 @@
 // Test support: hostile property lists. Lists that nest arrays `depth` levels deep, as XML text
 // and as a binary list built byte by byte (the library's writer would itself recurse that deep);
 // one that hides its nesting behind a document type; dictionaries of keys that all share one
-// hash in the library; and lists whose shared references expand beyond any memory.
+// hash in the library; lists whose shared references expand beyond any memory; texts split
+// into many pieces; and lists of keys and texts holding NULs.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ZYQsonics::Testing {
@@ -161,6 +163,108 @@ inline std::vector<uint8_t> sharedReferencePlist()
         0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0E, 0x00,
         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x91,
     };
+}
+
+// A dictionary holding `key`, whose text is split by `comments` empty comments: one allocation
+// each in the library.
+inline std::string commentSplitXmlPlist(const std::string& key, size_t comments)
+{
+    std::string text = "<plist version=\"1.0\"><dict><key>" + key + "</key><string>";
+    text.reserve(text.size() + comments * 7 + 32);
+    for (size_t i = 0; i < comments; ++i)
+        text += "<!---->";
+    return text + "</string></dict></plist>\n";
+}
+
+// A dictionary of the keys, each holding `text` (which may hold a NUL).
+inline std::string textsXmlPlist(const std::vector<std::string>& keys, const std::string& text)
+{
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+    for (const std::string& key : keys)
+        out += "<key>" + key + "</key><string>" + text + "</string>";
+    return out + "</dict></plist>\n";
+}
+
+// Objects of a binary list, encoded: a text of one byte a character, a text of big-endian
+// UTF-16 units, data.
+inline std::vector<uint8_t> binaryObject(uint8_t type, const std::vector<uint8_t>& payload, size_t count)
+{
+    std::vector<uint8_t> out;
+    if (count < 15) {
+        out.push_back(static_cast<uint8_t>(type << 4 | count));
+    } else {
+        out.insert(out.end(), {static_cast<uint8_t>(type << 4 | 0x0F), 0x12});
+        putBigEndian(out, count, 4);
+    }
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+inline std::vector<uint8_t> asciiObject(const std::string& text)
+{
+    return binaryObject(0x5, std::vector<uint8_t>(text.begin(), text.end()), text.size());
+}
+
+inline std::vector<uint8_t> utf16Object(const std::u16string& text)
+{
+    std::vector<uint8_t> units;
+    for (char16_t unit : text)
+        putBigEndian(units, unit, 2);
+    return binaryObject(0x6, units, text.size());
+}
+
+inline std::vector<uint8_t> dataObject(const std::vector<uint8_t>& bytes)
+{
+    return binaryObject(0x4, bytes, bytes.size());
+}
+
+// A binary list of one dictionary of these key and value objects.
+using BinaryEntry = std::pair<std::vector<uint8_t>, std::vector<uint8_t>>;
+inline std::vector<uint8_t> binaryDictionaryPlist(const std::vector<BinaryEntry>& entries)
+{
+    const uint64_t count = entries.size();
+    std::vector<uint8_t> out = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0xDF, 0x12};
+    putBigEndian(out, count, 4);
+    for (uint64_t k = 0; k < count; ++k)
+        putBigEndian(out, 1 + k, 4);  // keys are objects 1 to count
+    for (uint64_t k = 0; k < count; ++k)
+        putBigEndian(out, 1 + count + k, 4);  // values follow them
+    std::vector<uint64_t> offsets = {8};
+    for (bool values : {false, true}) {
+        for (const BinaryEntry& entry : entries) {
+            offsets.push_back(out.size());
+            const std::vector<uint8_t>& object = values ? entry.second : entry.first;
+            out.insert(out.end(), object.begin(), object.end());
+        }
+    }
+    const uint64_t tableOffset = out.size();
+    for (uint64_t offset : offsets)
+        putBigEndian(out, offset, 4);
+    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});
+    putBigEndian(out, offsets.size(), 8);  // object count
+    putBigEndian(out, 0, 8);               // top object
+    putBigEndian(out, tableOffset, 8);
+    return out;
+}
+
+// Every key the product and its host read from their preferences, each holding a text that is
+// one NUL, as XML and as a binary list (UTF-16).
+inline std::vector<std::string> preferenceKeysRead()
+{
+    return {"Favorite_UserDefault", "Favorite_0", "updres", "updoff", "updts", "ZYQ Lumenta: 78", "ZYQ Lumenta: 80"};
+}
+
+inline std::string nulTextsXmlPlist()
+{
+    return textsXmlPlist(preferenceKeysRead(), std::string(1, '\0'));
+}
+
+inline std::vector<uint8_t> nulTextsBinaryPlist()
+{
+    std::vector<BinaryEntry> entries;
+    for (const std::string& key : preferenceKeysRead())
+        entries.push_back({asciiObject(key), utf16Object(std::u16string(1, u'\0'))});
+    return binaryDictionaryPlist(entries);
 }
 
 }  // namespace ZYQsonics::Testing

@@ -1,7 +1,9 @@
 // Test support: what the property-list library built, counted as the shape check counts it
 // (levels with the root at 1 and a dictionary's keys one level below it, objects with keys
-// included, keys of the largest dictionary, bytes of texts and data). The tree is walked
-// with an explicit stack, so a tree of any depth is measured without recursion.
+// included, keys of the largest dictionary, bytes of keys, texts and data). The tree is walked
+// with an explicit stack, so a tree of any depth is measured without recursion. Keys and texts
+// are read through the accessors the product uses, which abort the process (an assertion of the
+// library) on a key or a text holding a NUL: the check must never let one through.
 #pragma once
 
 #include "platform/PlistNesting.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace ZYQsonics::Testing {
@@ -40,9 +43,12 @@ inline PlistMeasure measurePlistTree(plist_t root)
             plist_dict_iter iterator = nullptr;
             plist_dict_new_iter(visit.node, &iterator);
             for (;;) {
-                // Keys are not read: the library's accessor asserts on a key holding a zero byte.
+                char* key = nullptr;
                 plist_t value = nullptr;
-                plist_dict_next_item(visit.node, iterator, nullptr, &value);
+                plist_dict_next_item(visit.node, iterator, &key, &value);
+                if (key)
+                    measure.payloadBytes += std::strlen(key);
+                std::free(key);
                 if (!value)
                     break;
                 // The key is an object one level down, as it is in the file.
@@ -53,10 +59,14 @@ inline PlistMeasure measurePlistTree(plist_t root)
             std::free(iterator);
             break;
         }
-        case PLIST_STRING:
+        case PLIST_STRING: {
+            char* text = nullptr;
+            plist_get_string_val(visit.node, &text);
+            std::free(text);
             plist_get_string_ptr(visit.node, &length);
             measure.payloadBytes += length;
             break;
+        }
         case PLIST_DATA:
             plist_get_data_ptr(visit.node, &length);
             measure.payloadBytes += length;
