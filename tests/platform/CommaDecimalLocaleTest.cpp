@@ -2,6 +2,7 @@
 // comma, as a host does that calls setlocale(LC_ALL, "") for a German or French user.
 #include "platform/FilePreferencesStore.h"
 #include "platform/TemporaryFolder.h"
+#include "tests/support/PlistBytes.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>
@@ -33,13 +34,7 @@ std::string xmlPreferences(const std::string& key, const std::string& realText) 
 std::string binaryPreferences(const std::string& key, double value) {
     plist_t dictionary = plist_new_dict();
     plist_dict_set_item(dictionary, key.c_str(), plist_new_real(value));
-    char* binary = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(dictionary, &binary, &length);
-    plist_free(dictionary);
-    std::string bytes(binary, length);
-    std::free(binary);
-    return bytes;
+    return Testing::writtenPlist(dictionary, true);
 }
 
 std::string content(const std::string& path) {

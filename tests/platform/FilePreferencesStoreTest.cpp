@@ -6,6 +6,7 @@
 #include "platform/TemporaryFolder.h"
 #include "tests/support/DeepPlists.h"
 #include "tests/support/LockHolder.h"
+#include "tests/support/PlistBytes.h"
 
 #include <gtest/gtest.h>
 #include <plist/plist.h>
@@ -220,13 +221,7 @@ std::string binaryPreferences(const PreferenceValue& value) {
         const auto& data = std::get<std::vector<uint8_t>>(value);
         plist_dict_set_item(dictionary, "big", plist_new_data(reinterpret_cast<const char*>(data.data()), data.size()));
     }
-    char* binary = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(dictionary, &binary, &length);
-    plist_free(dictionary);
-    std::string bytes(binary, length);
-    std::free(binary);
-    return bytes;
+    return Testing::writtenPlist(dictionary, true);
 }
 
 // Whatever a read takes is written back, as XML, in a form the next read takes too; what

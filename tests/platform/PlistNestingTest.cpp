@@ -1,5 +1,6 @@
 #include "platform/PlistNesting.h"
 #include "tests/support/DeepPlists.h"
+#include "tests/support/PlistBytes.h"
 #include "tests/support/PlistTree.h"
 
 #include <gtest/gtest.h>
@@ -110,16 +111,8 @@ std::vector<uint8_t> writtenByTheLibrary(bool binary) {
     plist_array_append_item(list, plist_new_real(0.5));
     plist_array_append_item(list, plist_new_bool(1));
     plist_dict_set_item(dictionary, "list", list);
-    char* written = nullptr;
-    uint32_t length = 0;
-    if (binary)
-        plist_to_bin(dictionary, &written, &length);
-    else
-        plist_to_xml(dictionary, &written, &length);
-    plist_free(dictionary);
-    std::vector<uint8_t> bytes(written, written + length);
-    std::free(written);
-    return bytes;
+    const std::string bytes = Testing::writtenPlist(dictionary, binary);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 // Markup the two readers could take differently: each hides or shows 20 levels of arrays to a

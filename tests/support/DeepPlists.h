@@ -18,6 +18,20 @@ inline void putBigEndian(std::vector<uint8_t>& out, uint64_t value, int bytes)
         out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
+// Ends a binary list: the offset table (4-byte offsets, 4-byte references) and the trailer
+// naming object 0 as the top object.
+template <typename Offset>
+inline void appendOffsetTable(std::vector<uint8_t>& out, const std::vector<Offset>& offsets)
+{
+    const uint64_t tableOffset = out.size();
+    for (Offset offset : offsets)
+        putBigEndian(out, offset, 4);
+    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});  // unused, offset size, reference size
+    putBigEndian(out, offsets.size(), 8);              // object count
+    putBigEndian(out, 0, 8);                           // top object
+    putBigEndian(out, tableOffset, 8);
+}
+
 inline std::string deepXmlPlist(size_t depth)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
@@ -46,13 +60,7 @@ inline std::vector<uint8_t> deepBinaryPlist(uint32_t depth, uint32_t fanOut = 1)
         for (uint32_t k = 0; k < count; ++k)
             putBigEndian(out, i + 1, 4);
     }
-    const uint64_t tableOffset = out.size();
-    for (uint32_t offset : offsets)
-        putBigEndian(out, offset, 4);
-    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});  // unused, offset size, reference size
-    putBigEndian(out, depth, 8);                       // object count
-    putBigEndian(out, 0, 8);                           // top object
-    putBigEndian(out, tableOffset, 8);
+    appendOffsetTable(out, offsets);
     return out;
 }
 
@@ -113,13 +121,7 @@ inline std::vector<uint8_t> keysBinaryPlist(const std::vector<std::string>& keys
         out.insert(out.end(), {0x5F, 0x10, static_cast<uint8_t>(key.size())});
         out.insert(out.end(), key.begin(), key.end());
     }
-    const uint64_t tableOffset = out.size();
-    for (uint64_t offset : offsets)
-        putBigEndian(out, offset, 4);
-    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});
-    putBigEndian(out, offsets.size(), 8);  // object count
-    putBigEndian(out, 0, 8);               // top object
-    putBigEndian(out, tableOffset, 8);
+    appendOffsetTable(out, offsets);
     return out;
 }
 
@@ -135,13 +137,7 @@ inline std::vector<uint8_t> sharedDataPlist(uint32_t count, uint32_t dataBytes)
     out.insert(out.end(), {0x4F, 0x12});
     putBigEndian(out, dataBytes, 4);
     out.resize(out.size() + dataBytes, 0x55);
-    const uint64_t tableOffset = out.size();
-    putBigEndian(out, 8, 4);
-    putBigEndian(out, dataOffset, 4);
-    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});
-    putBigEndian(out, 2, 8);  // object count
-    putBigEndian(out, 0, 8);  // top object
-    putBigEndian(out, tableOffset, 8);
+    appendOffsetTable(out, std::vector<uint64_t>{8, dataOffset});
     return out;
 }
 
@@ -237,13 +233,7 @@ inline std::vector<uint8_t> binaryDictionaryPlist(const std::vector<BinaryEntry>
             out.insert(out.end(), object.begin(), object.end());
         }
     }
-    const uint64_t tableOffset = out.size();
-    for (uint64_t offset : offsets)
-        putBigEndian(out, offset, 4);
-    out.insert(out.end(), {0, 0, 0, 0, 0, 0, 4, 4});
-    putBigEndian(out, offsets.size(), 8);  // object count
-    putBigEndian(out, 0, 8);               // top object
-    putBigEndian(out, tableOffset, 8);
+    appendOffsetTable(out, offsets);
     return out;
 }
 
