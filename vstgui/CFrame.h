@@ -124,6 +124,7 @@ public:
     bool platformOnKeyDown(VstKeyCode& keyCode) override;
     bool platformOnKeyUp(VstKeyCode& keyCode) override;
     void platformOnActivate(bool state) override;
+    void platformOnWindowShrunk() override;
 
 protected:
     ~CFrame() override;

@@ -49,6 +49,13 @@ private:
     // Asks for the whole view, at its current size, to be drawn.
     void redrawAll();
     CButtonState modifierState(uint32_t puglMods) const;
+    // Tells the callback, once per shrinking, that the frame's window or its parent is smaller
+    // than the frame.
+    void checkWindowSizes();
+    // With no window holding the keyboard focus, the server drops every key: typed right after
+    // a click, keys would come before the click's focus request and be lost. The pointer
+    // entering the frame's window gives it the focus then.
+    void takeFocusNoWindowHas();
 
     IPlatformFrameCallback* callback;
     CRect size;
@@ -56,6 +63,8 @@ private:
     PuglWorldImpl* world = nullptr;
     PuglViewImpl* view = nullptr;
     bool handlersRegistered = false;
+    unsigned long parentWindow = 0;
+    bool shrinkReported = false;
     int32_t pressedButtons = 0;
     bool exitPending = false;  // the pointer left during a press
     uint32_t lastPressButton = 0;
