@@ -185,8 +185,13 @@ std::string InWindowFilePrompt::refusal(const std::string& typed, const FileDial
         return "A name made only of dots cannot be used.";
     if (isDirectory(typed))
         return "This is a folder: type a name for the file.";
-    if (fileName(savedPath(typed, request)).size() > NAME_MAX)
-        return "A file name holds at most " + std::to_string(NAME_MAX) + " bytes.";
+    const std::string saved = savedPath(typed, request);
+    if (fileName(saved).size() > NAME_MAX) {
+        // The extension the prompt adds counts too, though the name typed does not show it.
+        const std::string added = saved.substr(typed.size());
+        return "A file name holds at most " + std::to_string(NAME_MAX) + " bytes" +
+               (added.empty() ? std::string(".") : ", \"" + added + "\" included.");
+    }
     return {};
 }
 

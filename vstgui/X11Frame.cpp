@@ -204,6 +204,15 @@ void X11Frame::checkWindowSizes() {
     shrinkReported = shrunk;
 }
 
+void X11Frame::takeFocusNoWindowHas() {
+    auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    if (focus == None)
+        puglGrabFocus(asView(view));
+}
+
 void X11Frame::draw(const CRect& rect) {
     auto* cr = static_cast<cairo_t*>(puglGetContext(asView(view)));
     if (!cr)
@@ -235,6 +244,8 @@ CButtonState X11Frame::modifierState(uint32_t mods) const {
 
 int X11Frame::handlePuglEvent(const void* data) {
     const auto* event = static_cast<const PuglEvent*>(data);
+    if (event->type == PUGL_POINTER_IN)
+        takeFocusNoWindowHas();
     switch (event->type) {
         case PUGL_CONFIGURE:
             // The server's answer to a resize may come after other drawing at an older size.
@@ -283,7 +294,6 @@ int X11Frame::handlePuglEvent(const void* data) {
         }
         case PUGL_POINTER_IN:
             exitPending = false;
-            takeFocusNoWindowHas();
             break;
         case PUGL_POINTER_OUT: {
             // While a button is held the window keeps the pointer (X11's implicit grab): the
@@ -351,15 +361,6 @@ int X11Frame::handlePuglEvent(const void* data) {
             break;
     }
     return PUGL_SUCCESS;
-}
-
-void X11Frame::takeFocusNoWindowHas() {
-    auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
-    Window focus = 0;
-    int revertTo = 0;
-    XGetInputFocus(display, &focus, &revertTo);
-    if (focus == None)
-        puglGrabFocus(asView(view));
 }
 
 bool X11Frame::getGlobalPosition(CPoint& pos) const {

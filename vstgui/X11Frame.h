@@ -46,9 +46,6 @@ private:
     void onEvent() override;
     void onTimer() override;
     void draw(const CRect& rect);
-    // Asks for the whole view, at its current size, to be drawn.
-    void redrawAll();
-    CButtonState modifierState(uint32_t puglMods) const;
     // Tells the callback, once per shrinking, that the frame's window or its parent is smaller
     // than the frame.
     void checkWindowSizes();
@@ -56,6 +53,9 @@ private:
     // a click, keys would come before the click's focus request and be lost. The pointer
     // entering the frame's window gives it the focus then.
     void takeFocusNoWindowHas();
+    // Asks for the whole view, at its current size, to be drawn.
+    void redrawAll();
+    CButtonState modifierState(uint32_t puglMods) const;
 
     IPlatformFrameCallback* callback;
     CRect size;
@@ -63,8 +63,6 @@ private:
     PuglWorldImpl* world = nullptr;
     PuglViewImpl* view = nullptr;
     bool handlersRegistered = false;
-    unsigned long parentWindow = 0;
-    bool shrinkReported = false;
     int32_t pressedButtons = 0;
     bool exitPending = false;  // the pointer left during a press
     uint32_t lastPressButton = 0;
@@ -73,6 +71,8 @@ private:
     Tooltip tooltip;
     // Made at the first paste.
     std::unique_ptr<X11SelectionReader> selectionReader;
+    unsigned long parentWindow = 0;
+    bool shrinkReported = false;
 };
 
 }  // namespace VSTGUI

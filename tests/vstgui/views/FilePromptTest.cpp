@@ -296,7 +296,7 @@ TEST_F(FilePrompt, SaveRefusesANameThatIsEmptyOrOnlyDotsWithItsReason) {
                           {"sub", "This is a folder: type a name for the file."},
                           {"   .zyq", "Type a name."},
                           {"  ", "Type a name."},
-                          {std::string(252, 'x'), "A file name holds at most 255 bytes."},
+                          {std::string(252, 'x'), "A file name holds at most 255 bytes, \".zyq\" included."},
                           {std::string(252, 'x') + ".zyq", "A file name holds at most 255 bytes."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.substr(0, 20));
