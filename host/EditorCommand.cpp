@@ -56,7 +56,12 @@ bool EditorSession::open(IPlugView* newView, std::string& error) {
         return false;
     if (!frame)
         frame = new PlugFrame(loop, [this](int width, int height) {
-            return hostWindow && hostWindow->resize(width, height);
+            if (!hostWindow)
+                return false;
+            // The view may ask from inside its own event loop (a prompt), while the window's
+            // events wait: the size the window was given from outside is taken in first.
+            hostWindow->processEvents();
+            return hostWindow->resize(width, height);
         });
     newView->setFrame(frame);
     if (newView->attached(reinterpret_cast<void*>(hostWindow->nativeWindow()), kPlatformTypeX11EmbedWindowID) !=

@@ -40,6 +40,7 @@ X11HostWindow* X11HostWindow::create(RunLoop& runLoop, int width, int height, co
     result->deleteAtom = deleteAtom;
     XMapWindow(display, window);
     XSync(display, False);
+    result->takeFocusNoWindowHas();
     return result;
 }
 
@@ -135,6 +136,20 @@ bool X11HostWindow::resizeChild(unsigned long child, int width, int height) {
     XSync(d, False);
     XSetErrorHandler(previous);
     return true;
+}
+
+void X11HostWindow::takeFocusNoWindowHas() {
+    auto* d = static_cast<Display*>(display);
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(d, &focus, &revertTo);
+    if (focus != None)
+        return;
+    // A window manager may not have mapped the window yet: the request then fails, harmlessly.
+    XErrorHandler previous = XSetErrorHandler(ignoreError);
+    XSetInputFocus(d, window, RevertToPointerRoot, CurrentTime);
+    XSync(d, False);
+    XSetErrorHandler(previous);
 }
 
 void X11HostWindow::setResizable(bool state) {

@@ -46,6 +46,10 @@ private:
     class ConnectionHandler;
     X11HostWindow(RunLoop& runLoop, void* display, unsigned long window, int width, int height);
     void applySizeHints();
+    // Without a window manager no window may hold the keyboard focus, and the server then drops
+    // every key (typed right after a click, before the view's own focus request arrives); the
+    // window takes it then, as a window manager would give it.
+    void takeFocusNoWindowHas();
     void sizeChanged(int width, int height);
 
     RunLoop& runLoop;

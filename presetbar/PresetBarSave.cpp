@@ -7,7 +7,9 @@
 #include "presets/PresetLibrary.h"
 #include "presets/PresetManager.h"
 #include "presets/PresetPaths.h"
+#include "presets/Utf8.h"
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -41,9 +43,29 @@ std::string baseNameOf(const std::string& path) {
     return name.substr(0, kPresetPathBufferSize - 1);
 }
 
-// A preset needs a name: not empty (a hidden ".zyq" file the browser never lists), and not made
-// only of dots ("." and ".." name folders).
-bool isUsablePresetName(const std::string& name) { return name.find_first_not_of('.') != std::string::npos; }
+// A preset needs a name: not blank (empty, a hidden ".zyq" file the browser never lists, or only
+// spaces, which the bar shows as no name), and not made only of dots ("." and ".." name folders).
+bool isUsablePresetName(const std::string& name) {
+    return name.find_first_not_of(" \t") != std::string::npos && name.find_first_not_of('.') != std::string::npos;
+}
+
+std::string fileNameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A path as a message shows it: a long one keeps its start and its end around "..", cut between
+// characters, so that the message around it stays readable.
+std::string shownPath(const std::string& path) {
+    constexpr size_t kHead = 40;
+    constexpr size_t kTail = 60;
+    if (path.size() <= kHead + kTail)
+        return path;
+    size_t tailStart = path.size() - kTail;
+    while (tailStart < path.size() && (static_cast<unsigned char>(path[tailStart]) & 0xC0) == 0x80)
+        ++tailStart;
+    return path.substr(0, utf8SafeCutLength(path.c_str(), path.size(), kHead)) + ".." + path.substr(tailStart);
+}
 
 void showAlert(const std::string& message) { ZYQsonics::platformAlertSink().showAlert({message, "", "OK"}); }
 
@@ -75,16 +97,21 @@ void ZYQPresetBar::savePresetToFile() {
     const std::string path = withSingleExtension(chosen);
     const std::string baseName = baseNameOf(path);
     if (!isUsablePresetName(baseName)) {
-        showAlert("The preset was not saved: its name is empty or made only of dots.");
+        showAlert("The preset was not saved: its name is empty, only spaces or only dots.");
         return;
     }
     if (path.size() >= kMaxPresetFilePath) {
-        showAlert("The preset could not be saved: the path \"" + path + "\" is longer than " +
+        showAlert("The preset could not be saved: the path \"" + shownPath(path) + "\" is longer than " +
                   std::to_string(kMaxPresetFilePath - 1) + " bytes.");
         return;
     }
+    if (fileNameOf(path).size() > NAME_MAX) {
+        showAlert("The preset could not be saved: its file name is longer than " + std::to_string(NAME_MAX) +
+                  " bytes.");
+        return;
+    }
     if (!manager->writePresetFile(path.c_str())) {
-        showAlert("The preset could not be saved to the file \"" + path + "\".");
+        showAlert("The preset could not be saved to the file \"" + shownPath(path) + "\".");
         return;
     }
     if (baseName.size() > kMaxPresetName) {

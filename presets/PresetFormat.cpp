@@ -1,5 +1,7 @@
 #include "presets/PresetFormat.h"
 
+#include "presets/Utf8.h"
+
 #include <cstring>
 
 uint32_t readField(const uint8_t* bytes, bool swapped) {
@@ -66,7 +68,8 @@ void writeNameChunk(uint8_t* bytes, int32_t slot, const char* name) {
     uint8_t* payload = bytes + kChunkHeaderSize;
     std::memset(payload, 0, kNameChunkPayloadSize);
     const size_t length = strnlen(name, kPresetNameSize - 1);
-    std::memcpy(payload, name, length < kShortNameSize ? length : kShortNameSize);
+    // The short name is what older readers show: a whole number of characters.
+    std::memcpy(payload, name, utf8SafeCutLength(name, length, kShortNameSize));
     std::memcpy(payload + kLongNameOffset, name, length);
 }
 

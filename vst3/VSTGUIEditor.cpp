@@ -88,6 +88,13 @@ void VSTGUIEditor::endEdit(int32_t index) {
         controller->endEdit(static_cast<ParamID>(index));
 }
 
+void VSTGUIEditor::restoreWindowSize() {
+    if (!plugFrame || !frame)
+        return;
+    ViewRect size(0, 0, static_cast<int32>(frame->getWidth()), static_cast<int32>(frame->getHeight()));
+    plugFrame->resizeView(this, &size);
+}
+
 int32_t VSTGUIEditor::getKnobMode() const { return controller ? EditController::getHostKnobMode() : 0; }
 
 }  // namespace Steinberg::Vst

@@ -34,6 +34,7 @@ public:
     void endEdit(int32_t index) override;
     VSTGUI::CFrame* getFrame() const override { return frame; }
     int32_t getKnobMode() const override;
+    void restoreWindowSize() override;
 
     // The GUI's view of the host's run loop while attached, else null.
     HostRunLoop* getRunLoop() const { return runLoop.get(); }

@@ -577,4 +577,9 @@ void CFrame::platformOnActivate(bool state) {
         setFocusView(nullptr);
 }
 
+void CFrame::platformOnWindowShrunk() {
+    if (editor)
+        editor->restoreWindowSize();
+}
+
 }  // namespace VSTGUI

@@ -129,6 +129,7 @@ public:
     bool platformOnKeyDown(VstKeyCode& keyCode) override;
     bool platformOnKeyUp(VstKeyCode& keyCode) override;
     void platformOnActivate(bool state) override;
+    void platformOnWindowShrunk() override;
 
 protected:
     ~CFrame() override;

@@ -42,6 +42,8 @@ struct FileDialogRequest {
     std::string title;
     std::string initialDirectory;
     std::string defaultSaveName;
+    // The most bytes of UTF-8 the in-window prompt's name field takes; 0: no limit.
+    size_t maxNameLength = 0;
     std::vector<CFileExtension> extensions;
 };
 
@@ -77,6 +79,7 @@ public:
     void setInitialDirectory(const UTF8String& path) { request.initialDirectory = path.getString(); }
     void setDefaultSaveName(const UTF8String& name) { request.defaultSaveName = name.getString(); }
     void setDefaultExtension(const CFileExtension& extension);
+    void setMaxNameLength(size_t bytes) { request.maxNameLength = bytes; }
     void addFileExtension(const CFileExtension& extension) { request.extensions.push_back(extension); }
     void setAllowMultiFileSelection(bool state) { request.multiple = state; }
 

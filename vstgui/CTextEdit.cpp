@@ -10,6 +10,11 @@
 
 namespace VSTGUI {
 
+namespace {
+// Kept free at the right end of the text area: the caret's width and a point for the ink.
+constexpr double kCaretRoom = 2.;
+}  // namespace
+
 CTextEdit::CTextEdit(const CRect& size, IControlListener* listener, int32_t tag, UTF8StringPtr text,
                      CBitmap* background, int32_t style)
     : CTextLabel(size, text, background, style) {
@@ -154,20 +159,23 @@ double CTextEdit::textFieldOrigin(const CRect& r) {
         return r.left;
     const std::string& text = platformControl->getText();
     const double width = measureStringWidth(font, text);
-    if (width <= r.getWidth()) {
+    // The caret after the last character, and the ink of that character reaching past its
+    // advance, stay inside the area, off the field's border.
+    const double room = std::max(0., r.getWidth() - kCaretRoom);
+    if (width <= room) {
         textScroll = 0.;
         if (getHoriAlign() == kCenterText)
-            return r.left + (r.getWidth() - width) / 2.;
+            return r.left + (room - width) / 2.;
         if (getHoriAlign() == kRightText)
-            return r.right - width;
+            return r.left + room - width;
         return r.left;
     }
     const double caret = measureStringWidth(font, text.substr(0, platformControl->getCursor()));
     if (caret < textScroll)
         textScroll = caret;
-    else if (caret > textScroll + r.getWidth())
-        textScroll = caret - r.getWidth();
-    textScroll = std::clamp(textScroll, 0., width - r.getWidth());
+    else if (caret > textScroll + room)
+        textScroll = caret - room;
+    textScroll = std::clamp(textScroll, 0., width - room);
     return r.left - textScroll;
 }
 

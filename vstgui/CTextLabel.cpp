@@ -2,26 +2,9 @@
 
 #include "vstgui/CDrawContext.h"
 #include "vstgui/FontMeasure.h"
-#include "vstgui/UTF8Text.h"
+#include "vstgui/TextTruncation.h"
 
 namespace VSTGUI {
-
-namespace {
-constexpr const char* kEllipsis = "..";
-
-// Byte offsets of the starts of the UTF-8 characters of the text.
-std::vector<size_t> characterStarts(const std::string& s) {
-    std::vector<size_t> starts;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
-    size_t i = 0;
-    while (i < s.size()) {
-        starts.push_back(i);
-        const size_t n = utf8SequenceLength(bytes + i, s.size() - i);
-        i += n ? n : 1;
-    }
-    return starts;
-}
-}  // namespace
 
 CTextLabel::CTextLabel(const CRect& size, UTF8StringPtr txt, CBitmap* background, int32_t style)
     : CParamDisplay(size, background, style), text(txt) {}
@@ -58,21 +41,12 @@ void CTextLabel::calculateTruncatedText() {
         return;
     const double available = getWidth() - 2. * getTextInset().x;
     const std::string& full = text.getString();
-    if (measureStringWidth(getFont(), full) <= available)
-        return;
-    const auto starts = characterStarts(full);
-    for (size_t drop = 1; drop <= starts.size(); ++drop) {
-        const size_t keep = starts.size() - drop;
-        std::string candidate;
-        if (truncateMode == kTruncateTail)
-            candidate = full.substr(0, starts[keep == 0 ? 0 : keep]) + kEllipsis;
-        else
-            candidate = kEllipsis + (drop < starts.size() ? full.substr(starts[drop]) : std::string());
-        if (keep == 0 || measureStringWidth(getFont(), candidate) <= available) {
-            truncatedText = UTF8String(candidate);
-            return;
-        }
-    }
+    CFontRef font = getFont();
+    const std::string shown =
+        truncateToWidth(full, truncateMode == kTruncateTail ? TruncatedEnd::kTail : TruncatedEnd::kHead, available,
+                        [font](const std::string& candidate) { return measureStringWidth(font, candidate); });
+    if (shown != full)
+        truncatedText = UTF8String(shown);
 }
 
 void CTextLabel::draw(CDrawContext* context) {

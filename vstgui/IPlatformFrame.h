@@ -59,6 +59,10 @@ public:
     virtual bool platformOnKeyDown(VstKeyCode& keyCode) = 0;
     virtual bool platformOnKeyUp(VstKeyCode& keyCode) = 0;
     virtual void platformOnActivate(bool state) = 0;
+    // While the frame's own event loop runs (a prompt waiting for its answer) the host reads
+    // none of its window's events: the window system made the frame's window, or the window it
+    // is embedded in, smaller than the frame.
+    virtual void platformOnWindowShrunk() {}
 };
 
 // The window system's two text selections: the clipboard (Copy, Paste) and the primary

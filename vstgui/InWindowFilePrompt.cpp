@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -114,6 +115,18 @@ std::string savedStem(const std::string& path, const std::vector<CFileExtension>
     return name;
 }
 
+// The path a typed path saves to: with the first extension appended unless it has one of them.
+std::string savedPath(const std::string& typed, const FileDialogRequest& request) {
+    if (!request.save || request.extensions.empty() || hasAnyExtension(typed, request.extensions))
+        return typed;
+    return typed + "." + request.extensions.front().getExtension().getString();
+}
+
+std::string fileName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string defaultTitle(const FileDialogRequest& request) {
     if (!request.title.empty())
         return request.title;
@@ -166,12 +179,19 @@ std::string InWindowFilePrompt::refusal(const std::string& typed, const FileDial
         return hasAnyExtension(typed, request.extensions) ? std::string() : "This is not a file of the right kind.";
     }
     const std::string stem = savedStem(typed, request.extensions);
-    if (stem.empty())
+    if (stem.find_first_not_of(" \t") == std::string::npos)
         return "Type a name.";
     if (stem.find_first_not_of('.') == std::string::npos)
         return "A name made only of dots cannot be used.";
     if (isDirectory(typed))
         return "This is a folder: type a name for the file.";
+    const std::string saved = savedPath(typed, request);
+    if (fileName(saved).size() > NAME_MAX) {
+        // The extension the prompt adds counts too, though the name typed does not show it.
+        const std::string added = saved.substr(typed.size());
+        return "A file name holds at most " + std::to_string(NAME_MAX) + " bytes" +
+               (added.empty() ? std::string(".") : ", \"" + added + "\" included.");
+    }
     return {};
 }
 
@@ -179,9 +199,7 @@ std::optional<std::string> InWindowFilePrompt::acceptedPath(const std::string& t
                                                            const FileDialogRequest& request) {
     if (!refusal(typed, request).empty())
         return std::nullopt;
-    if (!request.save || hasAnyExtension(typed, request.extensions))
-        return typed;
-    return typed + "." + request.extensions.front().getExtension().getString();
+    return savedPath(typed, request);
 }
 
 std::vector<std::string> InWindowFilePrompt::run(const FileDialogRequest& request) {
@@ -190,6 +208,7 @@ std::vector<std::string> InWindowFilePrompt::run(const FileDialogRequest& reques
     SharedPointer<CFrame> keepFrame(frame);  // closing the frame during the prompt must not delete it
     const std::string name = request.save ? request.defaultSaveName : std::string();
     auto view = makeOwned<FilePromptView>(panelRect(*frame), defaultTitle(request), shownFolder(request), name);
+    view->getTextEdit()->setMaxTextLength(request.maxNameLength);
     view->remember();  // the session's reference
     const auto session = frame->beginModalViewSession(view.get());
     if (!session) {

@@ -28,8 +28,9 @@ public:
     static std::string typedPath(const std::string& typed, const std::string& folder);
     // The path the prompt answers for a typed path; none when it is refused: for opening, a
     // regular file with one of the extensions; for saving, not a folder, with the first
-    // extension appended unless it already has one of them, and a name that is neither empty
-    // nor made only of dots once its extensions are taken off; for a folder, an existing one.
+    // extension appended unless it already has one of them, a name that is neither blank (empty
+    // or only spaces) nor made only of dots once its extensions are taken off, and a file name
+    // the file system can hold (NAME_MAX bytes); for a folder, an existing one.
     static std::optional<std::string> acceptedPath(const std::string& path, const FileDialogRequest& request);
     // Why the prompt refuses a typed path, shown in the prompt; empty when it is accepted.
     static std::string refusal(const std::string& path, const FileDialogRequest& request);

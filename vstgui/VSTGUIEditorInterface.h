@@ -16,6 +16,9 @@ public:
     // Answers false to veto a size change of the frame.
     virtual bool beforeSizeChange(const CRect& /*newSize*/, const CRect& /*oldSize*/) { return true; }
     virtual int32_t getKnobMode() const { return 0; }
+    // The frame's window, or the host's window around it, was made smaller from outside where
+    // the host could not see it: the editor asks the host for the frame's size again.
+    virtual void restoreWindowSize() {}
 };
 
 }  // namespace VSTGUI

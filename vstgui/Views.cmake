@@ -44,6 +44,7 @@ target_sources(zyq_vstgui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PlatformFrameFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlatformTextEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunLoop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextTruncation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tooltip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11FloatingWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11Frame.cpp

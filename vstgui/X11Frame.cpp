@@ -123,6 +123,9 @@ bool X11Frame::realize(unsigned long parentWindow) {
         return false;
     puglShow(v);
     auto* display = static_cast<Display*>(puglGetNativeWorld(w));
+    // The parent's size changes wake a nested event loop (pugl passes over them otherwise).
+    this->parentWindow = parentWindow;
+    XSelectInput(display, static_cast<Window>(parentWindow), StructureNotifyMask);
     handlersRegistered = runLoop->registerEventHandler(ConnectionNumber(display), this);
     if (!handlersRegistered)
         return false;
@@ -156,7 +159,8 @@ bool X11Frame::waitAndProcessEvents(int timeoutMs) {
     auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
     // Events Xlib has already read would not wake the poll. A paste's answer comes on the
     // selection reader's connection.
-    if (XPending(display) == 0) {
+    bool eventsCame = XPending(display) > 0;
+    if (!eventsCame) {
         pollfd connections[2] = {{ConnectionNumber(display), POLLIN, 0}, {-1, POLLIN, 0}};
         if (selectionReader)
             connections[1].fd = selectionReader->connection();
@@ -165,12 +169,48 @@ bool X11Frame::waitAndProcessEvents(int timeoutMs) {
             return false;
         if (ready > 0 && (connections[0].revents & (POLLERR | POLLHUP | POLLNVAL)))
             return false;
+        eventsCame = ready > 0 && (connections[0].revents & POLLIN);
     }
     SharedPointer<X11Frame> self(this);  // an event may close the frame
     if (selectionReader)
         selectionReader->processEvents();
     puglUpdate(asWorld(world), 0.);
+    // The host reads its window's events only once this loop ends.
+    if (eventsCame)
+        checkWindowSizes();
     return true;
+}
+
+namespace {
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+}  // namespace
+
+void X11Frame::checkWindowSizes() {
+    auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
+    const PuglRect own = puglGetFrame(asView(view));
+    // The host may destroy its window at any time; Xlib's default handler would end the
+    // program on the error that the question then meets.
+    XSync(display, False);
+    XErrorHandler previous = XSetErrorHandler(ignoreError);
+    XWindowAttributes parent{};
+    const bool known = XGetWindowAttributes(display, static_cast<Window>(parentWindow), &parent) != 0;
+    XSetErrorHandler(previous);
+    const double width = std::round(size.getWidth());
+    const double height = std::round(size.getHeight());
+    const bool shrunk = own.width < width || own.height < height ||
+                        (known && (parent.width < width || parent.height < height));
+    if (shrunk && !shrinkReported)
+        callback->platformOnWindowShrunk();
+    shrinkReported = shrunk;
+}
+
+void X11Frame::takeFocusNoWindowHas() {
+    auto* display = static_cast<Display*>(puglGetNativeWorld(asWorld(world)));
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    if (focus == None)
+        puglGrabFocus(asView(view));
 }
 
 void X11Frame::draw(const CRect& rect) {
@@ -204,6 +244,8 @@ CButtonState X11Frame::modifierState(uint32_t mods) const {
 
 int X11Frame::handlePuglEvent(const void* data) {
     const auto* event = static_cast<const PuglEvent*>(data);
+    if (event->type == PUGL_POINTER_IN)
+        takeFocusNoWindowHas();
     switch (event->type) {
         case PUGL_CONFIGURE:
             // The server's answer to a resize may come after other drawing at an older size.

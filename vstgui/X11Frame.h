@@ -46,6 +46,13 @@ private:
     void onEvent() override;
     void onTimer() override;
     void draw(const CRect& rect);
+    // Tells the callback, once per shrinking, that the frame's window or its parent is smaller
+    // than the frame.
+    void checkWindowSizes();
+    // With no window holding the keyboard focus, the server drops every key: typed right after
+    // a click, keys would come before the click's focus request and be lost. The pointer
+    // entering the frame's window gives it the focus then.
+    void takeFocusNoWindowHas();
     // Asks for the whole view, at its current size, to be drawn.
     void redrawAll();
     CButtonState modifierState(uint32_t puglMods) const;
@@ -66,6 +73,8 @@ private:
     Tooltip tooltip;
     // Made at the first paste.
     std::unique_ptr<X11SelectionReader> selectionReader;
+    unsigned long parentWindow = 0;
+    bool shrinkReported = false;
 };
 
 }  // namespace VSTGUI

@@ -13,7 +13,7 @@ CZYQEditBox::CZYQEditBox(const VSTGUI::CRect& size, VSTGUI::IControlListener* li
     setWantsFocus(false);
     setTextInset(VSTGUI::CPoint(0., 0.));
     // The engine's text buffers hold this much; the field takes no more than they keep.
-    setMaxTextLength(kZYQControlTextSize - 1);
+    setMaxTextLength(kZYQMaxFieldText);
 }
 
 void CZYQEditBox::takeFocus() {

@@ -2,10 +2,13 @@
 
 #include "vstgui/CMultiLineTextLabel.h"
 #include "vstgui/PromptButton.h"
+#include "vstgui/UTF8Text.h"
 #include "vstgui/VstKeyCode.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace VSTGUI;
 
@@ -30,6 +33,20 @@ std::string alertText(const Alert& alert) {
     return alert.informativeText.empty() ? alert.message : alert.message + "\n\n" + alert.informativeText;
 }
 
+// The first lines that fit into the height as one text; when some are left out, the last line
+// shown gives up its last characters (cut between characters) for "..".
+std::string linesThatFit(const std::vector<std::string>& lines, CCoord lineHeight, CCoord height) {
+    const size_t count = std::min(lines.size(), std::max<size_t>(1, static_cast<size_t>(height / lineHeight)));
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        std::string line = lines[i];
+        if (i + 1 == count && count < lines.size())
+            line = line.substr(0, utf8CharacterStart(line, line.size() > 4 ? line.size() - 4 : 0)) + "..";
+        text += (i ? "\n" : "") + line;
+    }
+    return text;
+}
+
 // The frame's content in points.
 CRect contentRect(const CFrame& frame) {
     const double zoom = frame.getZoom() > 0. ? frame.getZoom() : 1.;
@@ -42,10 +59,11 @@ EditorAlertView::EditorAlertView(CFrame* frame, const Alert& alert) : CViewConta
     setBackgroundColor(kShadeColor);
     const CCoord width = getWidth();
     const CCoord height = getHeight();
-    const CCoord panelWidth = std::min(kPanelWidth, width);
-    const CCoord textWidth = panelWidth - 2. * kMargin;
-
-    message = new CMultiLineTextLabel(CRect(kMargin, kMargin, kMargin + textWidth, kMargin + kButtonHeight));
+    // The message sits above the button: a message too tall for the frame gets a wider panel,
+    // and one still too tall shows the lines that fit, the last of them ending in "..".
+    const CCoord textHeightLimit = std::max(kButtonHeight, height - 3. * kMargin - kButtonHeight);
+    CCoord panelWidth = std::min(kPanelWidth, width);
+    message = new CMultiLineTextLabel(CRect(kMargin, kMargin, panelWidth - kMargin, kMargin + kButtonHeight));
     message->setLineLayout(CMultiLineTextLabel::LineLayout::wrap);
     message->setAutoHeight(true);
     message->setStyle(CParamDisplay::kNoFrame);
@@ -53,10 +71,15 @@ EditorAlertView::EditorAlertView(CFrame* frame, const Alert& alert) : CViewConta
     message->setFontColor(kTextColor);
     message->setHoriAlign(kLeftText);
     message->setText(alertText(alert).c_str());
+    if (message->getHeight() > textHeightLimit && panelWidth < width) {
+        panelWidth = width;
+        message->setViewSize(CRect(kMargin, kMargin, panelWidth - kMargin, kMargin + kButtonHeight));
+    }
+    if (message->getHeight() > textHeightLimit)
+        message->setText(linesThatFit(message->getLines(), message->getHeight() / message->getLines().size(),
+                                      textHeightLimit).c_str());
 
-    // The panel grows with the message, up to the frame's height.
-    const CCoord wanted = 3. * kMargin + message->getHeight() + kButtonHeight;
-    const CCoord panelHeight = std::min(wanted, height);
+    const CCoord panelHeight = std::min(3. * kMargin + message->getHeight() + kButtonHeight, height);
     const CCoord left = std::floor((width - panelWidth) / 2.);
     const CCoord top = std::floor((height - panelHeight) / 2.);
     auto* panel = new CViewContainer(CRect(left, top, left + panelWidth, top + panelHeight));

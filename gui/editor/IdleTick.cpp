@@ -87,11 +87,15 @@ void ZYQVSTGUIEditorWrapperV1::hideTooltipUntilMoved()
     tooltipHeldBack = true;
 }
 
+bool ZYQVSTGUIEditorWrapperV1::mouseMoved() const
+{
+    return std::fabs(mousePosition.x - lastMousePosition.x) > 1.0 ||
+           std::fabs(mousePosition.y - lastMousePosition.y) > 1.0;
+}
+
 bool ZYQVSTGUIEditorWrapperV1::tooltipReset(CView* view, bool reachable, bool wheelUsed) const
 {
-    const bool moved = std::fabs(mousePosition.x - lastMousePosition.x) > 1.0 ||
-                       std::fabs(mousePosition.y - lastMousePosition.y) > 1.0;
-    return moved || wheelUsed || !view || !reachable || view != viewUnderMouse;
+    return mouseMoved() || wheelUsed || !view || !reachable || view != viewUnderMouse;
 }
 
 void ZYQVSTGUIEditorWrapperV1::tickTooltip(bool wheelUsed)
@@ -119,9 +123,12 @@ void ZYQVSTGUIEditorWrapperV1::tickTooltip(bool wheelUsed)
         viewUnderMouse = view;
         return;
     }
+    // Only the mouse moving releases a held-back tooltip: the view under a resting mouse also
+    // changes when what was opened over the editor covers it.
+    if (mouseMoved())
+        tooltipHeldBack = false;
     if (tooltipReset(view, reachable, wheelUsed)) {
         resetTooltip();
-        tooltipHeldBack = false;
     } else if (!tooltipShown && !tooltipHeldBack && ++tooltipTicks >= tooltipDelay) {
         showTooltipOf(view);
     }

@@ -150,14 +150,17 @@ protected:
     std::vector<ZYQFloatingWindow*> closedFloatingWindows;
     ZYQBaseParametersController* parametersController = nullptr;
 
-    // Hides a shown tooltip; none shows again until the mouse moves to another place or view
-    // (something opened over the editor: the tooltip under the mouse belongs to what it covers).
+    // Hides a shown tooltip; none shows again until the mouse moves (something opened over the
+    // editor: the tooltip under the resting mouse belongs to what it covers, and what opened was
+    // not pointed at).
     void hideTooltipUntilMoved();
 
 private:
     void tickTooltip(bool wheelUsed);
     void resetTooltip();
     void showTooltipOf(VSTGUI::CView* view);
+    // The mouse moved more than 1 point in x or y since the last tick.
+    bool mouseMoved() const;
     bool tooltipReset(VSTGUI::CView* view, bool reachable, bool wheelUsed) const;
     void pollMouse(ZYQFrame* frame);
     std::vector<ZYQFloatingWindow*>::iterator findOpenFloatingWindow(ZYQViewContainer* container);

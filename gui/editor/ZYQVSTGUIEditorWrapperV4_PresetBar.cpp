@@ -3,12 +3,16 @@
 #include "gui/adapters/CZYQViewContainerWrapper.h"
 #include "gui/editor/ZYQZoom.h"
 #include "gui/engine/ZYQBaseEditor.h"
+#include "gui/engine/ZYQTextEdit.h"
+#include "platform/AlertSink.h"
+#include "platform/Platform.h"
 #include "presets/PresetManager.h"
 #include "vstgui/CNewFileSelector.h"
 
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 
 using namespace Steinberg;
 using namespace VSTGUI;
@@ -241,6 +245,10 @@ bool runDialog(CFrame* frame, CNewFileSelector::Style style, const char* title, 
         if (path && std::strlen(path) < kPathBuffer) {
             std::memcpy(outPath, path, std::strlen(path) + 1);
             chosen = true;
+        } else if (path) {
+            platformAlertSink().showAlert({"The chosen file was not used: its path is longer than " +
+                                               std::to_string(kPathBuffer - 1) + " bytes.",
+                                           "", "OK"});
         }
     }
     selector->forget();
@@ -267,6 +275,8 @@ bool ZYQVSTGUIEditorWrapperV4_PresetBar::runSaveFileDialog(const char* title, co
                                                           const char* extension, char* outPath)
 {
     auto setName = [&](CNewFileSelector* selector) {
+        // The typed name becomes the preset's name: the field takes what a name can hold.
+        selector->setMaxNameLength(kZYQMaxFieldText);
         if (defaultName)
             selector->setDefaultSaveName(defaultName);
         if (extension && extension[0])

@@ -7,6 +7,3 @@
 // UTF-8 sequence. A null text gives the empty text; nothing happens when capacity is 0.
 void copyTextTruncated(char* buffer, size_t capacity, const char* text);
 
-// The largest length up to maxBytes at which text (of length bytes) can be cut without
-// splitting a UTF-8 sequence.
-size_t utf8SafeCutLength(const char* text, size_t length, size_t maxBytes);

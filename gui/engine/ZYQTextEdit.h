@@ -7,6 +7,9 @@
 
 // Text buffers of text controls, terminator included.
 constexpr size_t kZYQControlTextSize = 256;
+// The most bytes a text field takes by typing and pasting: what the text buffers (and so a
+// preset name) hold.
+constexpr size_t kZYQMaxFieldText = kZYQControlTextSize - 1;
 
 class ZYQEngineTextEdit;
 

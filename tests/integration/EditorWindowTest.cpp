@@ -1,6 +1,7 @@
 // The editor's window in the real X11 window: a tooltip goes when something opens over the
 // editor, and lumenta-host gives the plug-in's window its size back when something outside
-// resizes it, so no part of the host window stays undrawn.
+// resizes it, so no part of the host window stays undrawn, also while the save prompt waits
+// for its answer.
 #include "EditorOnX11.h"
 
 #include <atomic>
@@ -114,4 +115,74 @@ TEST_F(OutsideResizeOnX11, ThePlugInsWindowGetsItsSizeBack)
     EXPECT_EQ(frameWidth(), kEditorWidth);
     EXPECT_EQ(frameHeight(), kEditorHeight);
     EXPECT_TRUE(settled() == before) << "the whole host window shows the editor again";
+}
+
+namespace {
+
+struct ShrinkRow {
+    const char* name;
+    bool hostWindow;  // else the plug-in's own window
+};
+
+const ShrinkRow kShrinkRows[] = {
+    {"the host's window", true},
+    {"the plug-in's window", false},
+};
+
+}  // namespace
+
+TEST_F(OutsideResizeOnX11, AWindowMadeSmallerWhileThePromptIsOpenGetsItsSizeBack)
+{
+    // No dialog program: Save asks in the editor's own window.
+    const fs::path noPrograms = fs::temp_directory_path() / ("lumenta-no-programs-" + std::to_string(::getpid()));
+    fs::create_directories(noPrograms);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", noPrograms.c_str(), 1);
+    for (const ShrinkRow& row : kShrinkRows) {
+        SCOPED_TRACE(row.name);
+        openEditor();
+        if (HasFatalFailure())
+            break;
+        const auto [x, y] = rootPoint(30, 38);  // Save
+        pointerTo(x, y);
+        // The prompt runs its own event loop inside the press: a second connection lets go of
+        // the button, shrinks the window, reads both windows' sizes and cancels the prompt.
+        const Window host = session->window()->nativeWindow();
+        const Window shrunk = row.hostWindow ? host : frameWindow();
+        const Window plugIn = frameWindow();
+        std::atomic<bool> pressReturned{false};
+        std::atomic<bool> readDuringPrompt{false};
+        XWindowAttributes hostSize{}, plugInSize{};
+        std::thread answer([&] {
+            Display* other = XOpenDisplay(nullptr);
+            if (!other)
+                return;
+            std::this_thread::sleep_for(300ms);
+            XTestFakeButtonEvent(other, 1, False, CurrentTime);
+            XSync(other, False);
+            std::this_thread::sleep_for(300ms);
+            XResizeWindow(other, shrunk, 300, 100);
+            XSync(other, False);
+            std::this_thread::sleep_for(800ms);
+            XGetWindowAttributes(other, host, &hostSize);
+            XGetWindowAttributes(other, plugIn, &plugInSize);
+            readDuringPrompt = !pressReturned;
+            const KeyCode escape = XKeysymToKeycode(other, XK_Escape);
+            XTestFakeKeyEvent(other, escape, True, CurrentTime);
+            XTestFakeKeyEvent(other, escape, False, CurrentTime);
+            XCloseDisplay(other);
+        });
+        button(1, true, 100ms);
+        pressReturned = true;
+        answer.join();
+        EXPECT_TRUE(readDuringPrompt) << "the prompt held the press until the Escape";
+        EXPECT_EQ(hostSize.width, kEditorWidth);
+        EXPECT_EQ(hostSize.height, kEditorHeight);
+        EXPECT_EQ(plugInSize.width, kEditorWidth);
+        EXPECT_EQ(plugInSize.height, kEditorHeight);
+        run(300ms);
+        closeEditor();
+    }
+    setenv("PATH", path.c_str(), 1);
+    fs::remove_all(noPrograms);
 }

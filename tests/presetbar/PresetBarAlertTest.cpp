@@ -5,6 +5,7 @@
 #include "presetbar/PresetBarTags.h"
 #include "vstgui/VstKeyCode.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -66,6 +67,57 @@ TEST_F(EditorAlerts, AFailedSaveIsReportedInTheEditor) {
     EXPECT_NE(text.find("Lost.zyq"), std::string::npos) << text;
     platform()->pressKey(VSTGUI::VKEY_ESCAPE);
     EXPECT_EQ(shownAlert(), nullptr);
+    editor->close();
+}
+
+// Every name the save refuses gets an alert that says why, laid out whole above its button:
+// however long the name or the path, no line runs under the button or out of the panel.
+TEST_F(EditorAlerts, RefusedNamesGetAReadableReason) {
+    useManager();
+    ZYQsonics::ScopedAlertSink builtIn(nullptr);
+    ASSERT_TRUE(openHeadless());
+    const std::string folder = environment->userFolder();
+    struct Case {
+        const char* what;
+        std::string answer;  // what the dialog answers; empty: the alert is shown directly
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"only spaces", folder + "/   .zyq", "only spaces"},
+        {"a file name longer than the file system takes", folder + "/" + std::string(260, 'f'),
+         "file name is longer than 255 bytes."},
+        {"a 600-byte name", folder + "/" + std::string(600, 'n'), "is longer than 511 bytes."},
+        {"a path longer than the path buffer", "/tmp/" + std::string(1100, 'q'), "is longer than 1023 bytes."},
+        {"an alert with a 3000-byte word", "", std::string(3000, 'w').substr(0, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.answer.empty()) {
+            ZYQsonics::platformAlertSink().showAlert({std::string(3000, 'w'), "", "OK"});
+        } else {
+            dialog->answers = {c.answer};
+            gActingBar->onControlEvent(kTagSave, 1.);
+        }
+        ZYQsonics::EditorAlertView* alert = shownAlert();
+        ASSERT_NE(alert, nullptr);
+        std::string text;
+        for (const std::string& line : alert->getLines())
+            text += line;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        auto* panel = dynamic_cast<VSTGUI::CViewContainer*>(alert->getView(0));
+        ASSERT_NE(panel, nullptr);
+        const VSTGUI::CRect message = panel->getView(0)->getViewSize();
+        const VSTGUI::CRect button = panel->getView(1)->getViewSize();
+        EXPECT_LE(message.bottom, button.top) << "the text ends above the button";
+        EXPECT_GE(message.top, 0.);
+        EXPECT_LE(panel->getViewSize().bottom, alert->getViewSize().bottom) << "the panel is inside the editor";
+        EXPECT_GE(panel->getViewSize().top, 0.);
+        platform()->pressKey(VSTGUI::VKEY_ESCAPE);
+        ASSERT_EQ(shownAlert(), nullptr);
+    }
+    std::error_code error;
+    EXPECT_EQ(std::filesystem::directory_iterator(folder, error), std::filesystem::directory_iterator())
+        << "nothing saved";
     editor->close();
 }
 

@@ -190,7 +190,7 @@ TEST_F(BarDispatch, EveryTagOfTheBarActsOnThePresetManager) {
          kTagSave, 1., false,
          [&] {
              ASSERT_EQ(alertCount(), alertsBefore + 1);
-             EXPECT_NE(lastAlert().find(longName + ".zyq"), std::string::npos);
+             EXPECT_NE(lastAlert().find("file name is longer than 255 bytes"), std::string::npos) << lastAlert();
              EXPECT_STREQ(manager->liveRecord().name, "Keep Me");
          },
          false},
@@ -239,7 +239,7 @@ TEST_F(BarDispatch, EveryTagOfTheBarActsOnThePresetManager) {
 }
 
 // What the save dialog answers becomes one name: the file's, the bar's and the browser's. A
-// name that is empty or made only of dots is refused, whatever dialog let it through.
+// name that is empty, only spaces or only dots is refused, whatever dialog let it through.
 TEST_F(BarDispatch, SavedPresetsHaveOneNameEverywhere) {
     openWithManager();
     std::filesystem::create_directories(userFolder() + "/Pads");
@@ -257,6 +257,8 @@ TEST_F(BarDispatch, SavedPresetsHaveOneNameEverywhere) {
         {"nothing typed", "", "", ""},
         {"a dot", ".", "", ""},
         {"two dots before the extension", "...zyq", "", ""},
+        {"only spaces", "   .zyq", "", ""},
+        {"only spaces, without the extension", " ", "", ""},
     };
     auto listedNames = [] {
         std::vector<std::string> names;
@@ -289,7 +291,7 @@ TEST_F(BarDispatch, SavedPresetsHaveOneNameEverywhere) {
         const auto listed = listedNames();
         EXPECT_NE(std::find(listed.begin(), listed.end(), c.name), listed.end()) << "listed by the browser";
     }
-    for (const char* hidden : {".zyq", "..zyq", "...zyq"})
+    for (const char* hidden : {".zyq", "..zyq", "...zyq", "   .zyq", " .zyq"})
         EXPECT_FALSE(fileExists(hidden)) << hidden;
 }
 

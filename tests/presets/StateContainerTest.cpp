@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
 
 using namespace presets_test;
 
@@ -45,6 +47,38 @@ TEST(StateContainerTest, LayoutIsAsTabled) {
     writePluginState(state.data(), container);
     EXPECT_EQ(std::vector<uint8_t>(state.begin(), state.begin() + 8),
               (std::vector<uint8_t>{0, 0, 0, 2, 'T', 'N', 'M', 'L'}));
+}
+
+// The 23-byte short name, which readers without the long name show, ends at a character boundary.
+TEST(StateContainerTest, TheShortNameHoldsWholeCharacters) {
+    auto times = [](const std::string& piece, size_t count) {
+        std::string text;
+        for (size_t i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    const std::string euro = "\xE2\x82\xAC";
+    const std::string clef = "\xF0\x9D\x84\x9E";
+    struct Case {
+        const char* description;
+        std::string name;
+        std::string shortName;
+    };
+    const Case cases[] = {
+        {"a short name is whole", "Warm pad", "Warm pad"},
+        {"ASCII is cut at 23 bytes", times("a", 30), times("a", 23)},
+        {"three-byte characters", times(euro, 85), times(euro, 7)},
+        {"a two-byte character across the end", times("a", 22) + "\xC3\xA9", times("a", 22)},
+        {"a four-byte character across the end", times("a", 21) + clef, times("a", 21)},
+        {"a four-byte character ending at 23 bytes", times("a", 19) + clef + "b", times("a", 19) + clef},
+    };
+    for (const Case& c : cases) {
+        Sets sets;
+        setPresetName(&sets.records[0], c.name.c_str());
+        const auto container = buildStateContainer(sets.records, 1, 0, 100);
+        const char* shortName = reinterpret_cast<const char*>(&container[setOffset(0) + 12]);
+        EXPECT_EQ(std::string(shortName, strnlen(shortName, 23)), c.shortName) << c.description;
+        EXPECT_STREQ(shortName + 156, c.name.c_str()) << c.description << ": the long name is whole";
+    }
 }
 
 TEST(StateContainerTest, RoundTripsInBothByteOrders) {

@@ -3,6 +3,8 @@
 // over the editor and stays away until the mouse moves.
 #include "EditorFixture.h"
 
+#include "gui/adapters/CZYQViewContainerWrapper.h"
+
 #include <functional>
 
 namespace ZYQsonics::test {
@@ -76,6 +78,54 @@ TEST_F(PolledMouse, AnOverlayOpeningHidesTheTooltipUntilTheMouseMoves)
     EXPECT_TRUE(tooltipVisible()) << "moved, the mouse gets its tooltip again";
     engine()->removeView(overlay);
     EXPECT_FALSE(tooltipVisible()) << "closing the overlay hides it too";
+}
+
+// A click opens an overlay under the resting mouse (the browser from the name, the configuration
+// panel from its button) before the tooltip's delay ran out: the overlay's own tooltip does not
+// follow, whether or not a tick saw the button down, until the mouse moves.
+TEST_F(PolledMouse, AnOverlayAClickOpensUnderTheMouseGetsNoTooltipUntilItMoves)
+{
+    struct Case {
+        const char* description;
+        bool coversTheMouse;
+        bool tickSeesThePress;
+    };
+    const Case cases[] = {
+        {"covering, a quick click", true, false},
+        {"covering, a press a tick saw", true, true},
+        {"beside the mouse, a quick click", false, false},
+        {"beside the mouse, a press a tick saw", false, true},
+    };
+    addTooltipView();
+    const VSTGUI::CPoint at(120, 120);
+    for (const Case& c : cases) {
+        platform()->mouseMove(VSTGUI::CPoint(110, 110));
+        ticks(1);
+        platform()->mouseMove(at);
+        ticks(8);
+        ASSERT_FALSE(tooltipVisible()) << c.description << ": the delay has not run out";
+
+        const ZYQRect area = c.coversTheMouse ? ZYQRect{0, 52, 814, 235} : ZYQRect{0, 200, 814, 235};
+        ZYQViewContainer* overlay = editor->createBarContainer(area);
+        ASSERT_NE(overlay, nullptr);
+        // A view of the overlay's own, with its own tooltip, over the whole overlay.
+        auto* overlayView = new VSTGUI::CView(VSTGUI::CRect(0, 0, area.right - area.left, area.bottom - area.top));
+        const char tooltip[] = "Overlay tip";
+        overlayView->setAttribute(VSTGUI::kCViewTooltipAttribute, sizeof(tooltip), tooltip);
+        static_cast<CZYQViewContainerWrapper*>(overlay)->getContainer()->addView(overlayView);
+        platform()->mouseDown(at, VSTGUI::kLButton);
+        engine()->addView(overlay);
+        if (c.tickSeesThePress)
+            ticks(1);
+        platform()->mouseUp(at, VSTGUI::kLButton);
+        ticks(40);
+        EXPECT_FALSE(tooltipVisible()) << c.description << ": the mouse rests where it was";
+
+        platform()->mouseMove(VSTGUI::CPoint(at.x + 5, at.y));
+        ticks(17);
+        EXPECT_TRUE(tooltipVisible()) << c.description << ": moved, the mouse gets a tooltip again";
+        engine()->removeView(overlay);
+    }
 }
 
 TEST_F(PolledMouse, AModalViewHidesTheTooltipAtOnce)

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
 using namespace VSTGUI;
 using namespace ZYQsonics::Testing;
@@ -259,10 +260,32 @@ TEST_F(FilePrompt, OpenRefusesAMissingFileAndKeepsThePromptWithTheTextMarked) {
     expectPromptGone();
 }
 
+// A line pasted into the name field is cut to the bound the selector was given, between
+// characters, so that a huge clipboard neither reaches the file name nor stalls the prompt.
+TEST_F(FilePrompt, TheNameFieldTakesNoMoreThanItsBound) {
+    std::string line;
+    for (int i = 0; i < 64 * 1024 / 3; ++i)
+        line += "\xE2\x82\xAC";
+    platform->setClipboardText(ClipboardSelection::kClipboard, line);
+    std::string held;
+    platform->queueStep([&] {
+        platform->keyDown(VstKeyCode{'a', 0, MODIFIER_COMMAND});
+        platform->keyDown(VstKeyCode{'v', 0, MODIFIER_COMMAND});
+        held = prompt()->getTextEdit()->getPlatformTextEdit()->getText();
+        platform->pressKey(VKEY_ESCAPE);
+    });
+    CNewFileSelector* selector = makeSelector(CNewFileSelector::kSelectSaveFile);
+    selector->setDefaultSaveName("My preset.zyq");
+    selector->setMaxNameLength(255);
+    EXPECT_EQ(run(selector), std::nullopt);
+    EXPECT_EQ(held, line.substr(0, 255)) << "85 whole characters";
+    expectPromptGone();
+}
+
 // A save refused for its name keeps the prompt open and says why; the next answer is taken.
 TEST_F(FilePrompt, SaveRefusesANameThatIsEmptyOrOnlyDotsWithItsReason) {
     struct Case {
-        const char* typed;
+        std::string typed;
         const char* reason;
     };
     const Case cases[] = {{".zyq", "Type a name."},
@@ -270,9 +293,13 @@ TEST_F(FilePrompt, SaveRefusesANameThatIsEmptyOrOnlyDotsWithItsReason) {
                           {".", "A name made only of dots cannot be used."},
                           {"..", "A name made only of dots cannot be used."},
                           {"", "Type a name."},
-                          {"sub", "This is a folder: type a name for the file."}};
+                          {"sub", "This is a folder: type a name for the file."},
+                          {"   .zyq", "Type a name."},
+                          {"  ", "Type a name."},
+                          {std::string(252, 'x'), "A file name holds at most 255 bytes, \".zyq\" included."},
+                          {std::string(252, 'x') + ".zyq", "A file name holds at most 255 bytes."}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.typed.substr(0, 20));
         platform->queueStep([&] {
             EXPECT_EQ(prompt()->getMessageLabel()->getText(), "") << "no reason before an answer";
             platform->keyDown(VstKeyCode{'a', 0, MODIFIER_COMMAND});

@@ -6,6 +6,8 @@
 #include "vstgui/CMultiLineTextLabel.h"
 #include "vstgui/CTextEdit.h"
 
+#include <cairo.h>
+#include <cstdint>
 #include <functional>
 
 using namespace VSTGUI;
@@ -209,6 +211,46 @@ TEST_F(TextEditing, TheFieldFollowsTheCursorThroughATextWiderThanItself) {
     platform->render();  // drawn where it is scrolled to, without a cairo error
     platform->pressKey(VKEY_RETURN);
     EXPECT_EQ(first->getText().getString().substr(0, 4), "XYZ ");
+}
+
+// The caret after the last character of a text wider than the field, and that character's ink,
+// stay off the field's right border and the column just inside it (a field without text inset,
+// as the rename field is).
+TEST_F(TextEditing, TheCaretAtTheEndOfALongTextStaysInsideTheField) {
+    struct Case {
+        const char* description;
+        CHoriTxtAlign align;
+    };
+    const Case cases[] = {{"left aligned", kLeftText}, {"centred", kCenterText}, {"right aligned", kRightText}};
+    for (const Case& c : cases) {
+        first->setTextInset(CPoint(0., 0.));
+        first->setHoriAlign(c.align);
+        first->setBackColor(kBlackCColor);
+        first->setFrameColor(CColor(255, 0, 0, 255));
+        first->setFontColor(kWhiteCColor);
+        platform->click(CPoint(20, 20));
+        platform->typeText("a name much longer than its field, ending in mmm");
+        cairo_surface_t* surface = platform->render();
+        cairo_surface_flush(surface);
+        const unsigned char* pixels = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        // Pixels of the text colour (green is 0 in the border's red and the black background).
+        auto litInColumn = [&](int x) {
+            int lit = 0;
+            for (int y = 12; y < 28; ++y)
+                lit += ((*reinterpret_cast<const uint32_t*>(pixels + y * stride + 4 * x) >> 8) & 0xFF) > 60;
+            return lit;
+        };
+        const int border = static_cast<int>(first->getViewSize().right) - 1;
+        EXPECT_EQ(litInColumn(border), 0) << c.description << ": nothing on the border";
+        EXPECT_EQ(litInColumn(border - 1), 0) << c.description << ": the last glyph ends inside";
+        int caretColumn = -1;
+        for (int x = border - 1; x > border - 6 && caretColumn < 0; --x)
+            if (litInColumn(x) >= 10)
+                caretColumn = x;
+        EXPECT_GE(caretColumn, 0) << c.description << ": the caret is drawn just inside the border";
+        platform->pressKey(VKEY_ESCAPE);
+    }
 }
 
 VstKeyCode control(char c) { return VstKeyCode{c, 0, MODIFIER_COMMAND}; }
