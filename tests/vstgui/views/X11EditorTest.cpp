@@ -15,6 +15,7 @@
 #include "vstgui/CTextLabel.h"
 #include "vstgui/HeadlessFrame.h"
 #include "tests/support/X11Clicks.h"
+#include "tests/support/X11SelectionOwner.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -33,6 +34,7 @@
 using namespace Steinberg;
 using namespace VSTGUI;
 using ZYQsonics::Host::EditorSession;
+using ZYQsonics::Testing::SelectionOwner;
 
 namespace {
 
@@ -374,58 +376,6 @@ TEST_F(X11Editor, FilePromptAnswersKeysSentToTheFrameWindow) {
     session->close();
 }
 
-// Owns a selection on a connection of its own and answers requests for it as another program
-// does: with UTF-8 text, or with Latin-1 text only.
-class SelectionOwner {
-public:
-    SelectionOwner(const char* name, std::string text, bool utf8) : text(std::move(text)), utf8(utf8) {
-        display = XOpenDisplay(nullptr);
-        if (!display)
-            return;
-        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-        selection = XInternAtom(display, name, False);
-        XSetSelectionOwner(display, selection, window, CurrentTime);
-        XSync(display, False);
-    }
-    ~SelectionOwner() {
-        if (!display)
-            return;
-        XDestroyWindow(display, window);
-        XCloseDisplay(display);
-    }
-    bool owns() const { return display && XGetSelectionOwner(display, selection) == window; }
-    // Answers the requests that have come.
-    void answer() {
-        const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type != SelectionRequest)
-                continue;
-            const XSelectionRequestEvent& request = event.xselectionrequest;
-            XSelectionEvent reply{SelectionNotify, 0, True, display, request.requestor, request.selection,
-                                  request.target, request.property, request.time};
-            if (request.target == XA_STRING || (utf8 && request.target == utf8String)) {
-                XChangeProperty(display, request.requestor, request.property, request.target, 8, PropModeReplace,
-                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-            } else {
-                reply.property = 0;  // refused: no such target
-            }
-            ++requests;
-            XSendEvent(display, request.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
-            XFlush(display);
-        }
-    }
-    int requests = 0;
-
-private:
-    Display* display = nullptr;
-    Window window = 0;
-    Atom selection = 0;
-    std::string text;
-    bool utf8;
-};
-
 // The owner answers from the same thread as the editor's run loop, as a host's own text field
 // would: a paste that waited for the answer would wait for ever.
 TEST_F(X11Editor, PastesTheClipboardAndThePrimarySelectionWithoutBlockingTheRunLoop) {
@@ -464,7 +414,7 @@ TEST_F(X11Editor, PastesTheClipboardAndThePrimarySelectionWithoutBlockingTheRunL
         }
         const bool pasted = session->runLoop().runUntil(
             [&] {
-                owner.answer();
+                owner.serve();
                 return field->getPlatformTextEdit()->getText() == c.expected;
             },
             std::chrono::seconds(5));

@@ -11,6 +11,7 @@
 #include "vstgui/CTextEdit.h"
 #include "vstgui/PlatformTextEdit.h"
 #include "vstgui/X11SelectionReader.h"
+#include "tests/support/X11SelectionOwner.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -26,113 +27,9 @@
 #include <vector>
 
 using namespace VSTGUI;
+using ZYQsonics::Testing::SelectionOwner;
 
 namespace {
-
-// Owns the clipboard on a connection of its own and serves it as a single-threaded program
-// does: whole, or, when pieceSize is not 0 and the text is longer, in pieces of that size, each
-// sent when the requestor deleted the one before, ended by a piece of length 0. While a
-// transfer runs, later requests wait for it.
-class ClipboardOwner {
-public:
-    ClipboardOwner(std::string text, bool utf8, size_t pieceSize)
-        : text(std::move(text)), utf8(utf8), pieceSize(pieceSize) {
-        display = XOpenDisplay(nullptr);
-        if (!display)
-            return;
-        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-        clipboard = XInternAtom(display, "CLIPBOARD", False);
-        utf8String = XInternAtom(display, "UTF8_STRING", False);
-        incr = XInternAtom(display, "INCR", False);
-        XSetSelectionOwner(display, clipboard, window, CurrentTime);
-        XSync(display, False);
-    }
-    ~ClipboardOwner() {
-        if (!display)
-            return;
-        XDestroyWindow(display, window);
-        XCloseDisplay(display);
-    }
-    bool owns() const { return display && XGetSelectionOwner(display, clipboard) == window; }
-    bool busy() const { return transfer.running || !waiting.empty(); }
-
-    // Handles the events that have come.
-    void serve() {
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == SelectionRequest)
-                waiting.push_back(event.xselectionrequest);
-            else if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete && transfer.running &&
-                     event.xproperty.window == transfer.requestor && event.xproperty.atom == transfer.property)
-                sendNextPiece();
-        }
-        while (!transfer.running && !waiting.empty()) {
-            answer(waiting.front());
-            waiting.pop_front();
-        }
-        XFlush(display);
-    }
-
-    int transfersStarted = 0;
-    int transfersFinished = 0;
-
-private:
-    struct Transfer {
-        bool running = false;
-        Window requestor = 0;
-        Atom property = 0;
-        Atom type = 0;
-        size_t sent = 0;
-        bool endSent = false;
-    };
-
-    void answer(const XSelectionRequestEvent& request) {
-        XSelectionEvent reply{SelectionNotify, 0, True, display, request.requestor, request.selection,
-                              request.target, request.property, request.time};
-        if (request.target != XA_STRING && !(utf8 && request.target == utf8String)) {
-            reply.property = 0;  // refused: no such target
-        } else if (pieceSize == 0 || text.size() <= pieceSize) {
-            XChangeProperty(display, request.requestor, request.property, request.target, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-        } else {
-            // Deletions of the property are watched before the requestor can see it.
-            XSelectInput(display, request.requestor, PropertyChangeMask);
-            const long lowerBound = static_cast<long>(text.size());
-            XChangeProperty(display, request.requestor, request.property, incr, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(&lowerBound), 1);
-            transfer = {true, request.requestor, request.property, request.target, 0, false};
-            ++transfersStarted;
-        }
-        XSendEvent(display, request.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
-    }
-
-    void sendNextPiece() {
-        if (transfer.endSent) {  // the requestor took the end
-            XSelectInput(display, transfer.requestor, NoEventMask);
-            transfer.running = false;
-            ++transfersFinished;
-            return;
-        }
-        const size_t length = std::min(pieceSize, text.size() - transfer.sent);
-        XChangeProperty(display, transfer.requestor, transfer.property, transfer.type, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(text.data() + transfer.sent),
-                        static_cast<int>(length));
-        transfer.sent += length;
-        transfer.endSent = length == 0;
-    }
-
-    Display* display = nullptr;
-    Window window = 0;
-    Atom clipboard = 0;
-    Atom utf8String = 0;
-    Atom incr = 0;
-    std::string text;
-    bool utf8;
-    size_t pieceSize;
-    std::deque<XSelectionRequestEvent> waiting;
-    Transfer transfer;
-};
 
 // Keeps what a field would paste of each answer.
 class PastedLines : public IClipboardReceiver {
@@ -160,7 +57,7 @@ protected:
         return reader;
     }
     // Runs the loop and the owner until done answers true; false after two seconds.
-    bool runUntil(ClipboardOwner& owner, const std::function<bool()>& done) {
+    bool runUntil(SelectionOwner& owner, const std::function<bool()>& done) {
         return hostLoop->runUntil(
             [&] {
                 owner.serve();
@@ -200,7 +97,7 @@ TEST_F(X11SelectionReading, EveryPasteArrivesOnceWithTheFirstLineAndTheOwnerServ
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
-        ClipboardOwner owner(c.offered, c.utf8, c.pieceSize);
+        SelectionOwner owner("CLIPBOARD", c.offered, c.utf8, c.pieceSize);
         ASSERT_TRUE(owner.owns());
         auto reader = makeReader();
         ASSERT_NE(reader, nullptr);
@@ -225,7 +122,7 @@ TEST_F(X11SelectionReading, EveryPasteArrivesOnceWithTheFirstLineAndTheOwnerServ
 // A field that goes while its pastes are under way gets none of them; the transfer under way
 // still runs to its end, and the later ones are not asked for.
 TEST_F(X11SelectionReading, CancelledPastesArriveNowhereAndTheTransferUnderWayEnds) {
-    ClipboardOwner owner("FirstLine\n" + kMegabyteOfY, true, 64 * 1024);
+    SelectionOwner owner("CLIPBOARD", "FirstLine\n" + kMegabyteOfY, true, 64 * 1024);
     ASSERT_TRUE(owner.owns());
     auto reader = makeReader();
     ASSERT_NE(reader, nullptr);
@@ -318,7 +215,7 @@ protected:
             ::pressControlV(keys, editor->frameWindow());
         XFlush(keys);
     }
-    bool runUntil(ClipboardOwner& owner, const std::function<bool()>& done) {
+    bool runUntil(SelectionOwner& owner, const std::function<bool()>& done) {
         return session->runLoop().runUntil(
             [&] {
                 owner.serve();
@@ -333,7 +230,7 @@ protected:
 };
 
 TEST_F(X11FieldPaste, SixQuickControlVPasteTheFirstLineSixTimes) {
-    ClipboardOwner owner("FirstLine\n" + kMegabyteOfY, true, 64 * 1024);
+    SelectionOwner owner("CLIPBOARD", "FirstLine\n" + kMegabyteOfY, true, 64 * 1024);
     ASSERT_TRUE(owner.owns());
     pressControlV(6);
     std::string sixTimes;
@@ -346,7 +243,7 @@ TEST_F(X11FieldPaste, SixQuickControlVPasteTheFirstLineSixTimes) {
 
 // The field closes with pastes still to come: they go nowhere, the owner's transfer ends.
 TEST_F(X11FieldPaste, FieldClosedWhilePastesAreUnderWayGetsNoneOfTheRest) {
-    ClipboardOwner owner("FirstLine\n" + kMegabyteOfY, true, 64 * 1024);
+    SelectionOwner owner("CLIPBOARD", "FirstLine\n" + kMegabyteOfY, true, 64 * 1024);
     ASSERT_TRUE(owner.owns());
     pressControlV(3);
     ASSERT_TRUE(runUntil(owner, [&] { return editor->typed() == "FirstLine"; }));
