@@ -22,6 +22,28 @@ int tooltipPixels(const Pixels& p)
     return static_cast<int>(std::count(p.rgb.begin(), p.rgb.end(), kTooltipFill));
 }
 
+// While it lives, PATH holds only an empty folder: with no dialog program to find, Save asks in
+// the editor's own window.
+class NoDialogPrograms {
+public:
+    NoDialogPrograms()
+    {
+        fs::create_directories(folder);
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~NoDialogPrograms()
+    {
+        setenv("PATH", path.c_str(), 1);
+        fs::remove_all(folder);
+    }
+    NoDialogPrograms(const NoDialogPrograms&) = delete;
+    NoDialogPrograms& operator=(const NoDialogPrograms&) = delete;
+
+private:
+    const fs::path folder = fs::temp_directory_path() / ("lumenta-no-programs-" + std::to_string(::getpid()));
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+};
+
 class TooltipOnX11 : public EditorOnX11 {};
 class OutsideResizeOnX11 : public EditorOnX11 {};
 
@@ -42,11 +64,7 @@ const TooltipRow kTooltipRows[] = {
 
 TEST_F(TooltipOnX11, HidesWhenAPromptAMenuOrAnOverlayOpens)
 {
-    // No dialog program: Save asks in the editor's own window.
-    const fs::path noPrograms = fs::temp_directory_path() / ("lumenta-no-programs-" + std::to_string(::getpid()));
-    fs::create_directories(noPrograms);
-    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", noPrograms.c_str(), 1);
+    const NoDialogPrograms noDialogPrograms;
     for (const TooltipRow& row : kTooltipRows) {
         SCOPED_TRACE(row.name);
         openEditor();
@@ -97,8 +115,6 @@ TEST_F(TooltipOnX11, HidesWhenAPromptAMenuOrAnOverlayOpens)
         EXPECT_EQ(tooltipPixels(capture()), 0) << "the mouse has not moved: the tooltip stays hidden";
         closeEditor();
     }
-    setenv("PATH", path.c_str(), 1);
-    fs::remove_all(noPrograms);
 }
 
 TEST_F(OutsideResizeOnX11, ThePlugInsWindowGetsItsSizeBack)
@@ -133,11 +149,7 @@ const ShrinkRow kShrinkRows[] = {
 
 TEST_F(OutsideResizeOnX11, AWindowMadeSmallerWhileThePromptIsOpenGetsItsSizeBack)
 {
-    // No dialog program: Save asks in the editor's own window.
-    const fs::path noPrograms = fs::temp_directory_path() / ("lumenta-no-programs-" + std::to_string(::getpid()));
-    fs::create_directories(noPrograms);
-    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", noPrograms.c_str(), 1);
+    const NoDialogPrograms noDialogPrograms;
     for (const ShrinkRow& row : kShrinkRows) {
         SCOPED_TRACE(row.name);
         openEditor();
@@ -183,6 +195,4 @@ TEST_F(OutsideResizeOnX11, AWindowMadeSmallerWhileThePromptIsOpenGetsItsSizeBack
         run(300ms);
         closeEditor();
     }
-    setenv("PATH", path.c_str(), 1);
-    fs::remove_all(noPrograms);
 }

@@ -1,5 +1,6 @@
 // Tests: a mouse button pressed and released over a point of a window, sent to it as the X
-// server delivers a click (for the wheel, buttons 4 and 5, a notch). Include after GoogleTest:
+// server delivers a click (for the wheel, buttons 4 and 5, a notch), and a key pressed and
+// released with the modifier state given. Include after GoogleTest:
 // Xlib's None macro clashes with GoogleTest's own.
 #pragma once
 
@@ -21,4 +22,18 @@ inline void sendClick(Display* display, Window window, int x, int y, unsigned bu
         XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
     }
     XFlush(display);
+}
+
+inline void sendKey(Display* display, Window window, KeySym symbol, unsigned state = 0) {
+    for (int type : {KeyPress, KeyRelease}) {
+        XEvent event{};
+        event.xkey.type = type;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.keycode = XKeysymToKeycode(display, symbol);
+        event.xkey.state = state;
+        event.xkey.same_screen = True;
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
 }

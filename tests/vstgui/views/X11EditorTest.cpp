@@ -328,17 +328,7 @@ bool sendKey(unsigned long window, KeySym symbol, unsigned state = 0) {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return false;
-    for (int type : {KeyPress, KeyRelease}) {
-        XEvent event{};
-        event.xkey.type = type;
-        event.xkey.display = display;
-        event.xkey.window = window;
-        event.xkey.root = DefaultRootWindow(display);
-        event.xkey.keycode = XKeysymToKeycode(display, symbol);
-        event.xkey.state = state;
-        event.xkey.same_screen = True;
-        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
-    }
+    ::sendKey(display, window, symbol, state);
     XFlush(display);
     XCloseDisplay(display);
     return true;

@@ -11,6 +11,7 @@
 #include "vstgui/CTextEdit.h"
 #include "vstgui/PlatformTextEdit.h"
 #include "vstgui/X11SelectionReader.h"
+#include "tests/support/X11Clicks.h"
 #include "tests/support/X11SelectionOwner.h"
 
 #include <X11/Xatom.h>
@@ -175,21 +176,6 @@ public:
     CTextEdit* field = nullptr;
 };
 
-// Control-V pressed and released at a window, as the X server delivers keys.
-void pressControlV(Display* display, unsigned long window) {
-    for (int type : {KeyPress, KeyRelease}) {
-        XEvent event{};
-        event.xkey.type = type;
-        event.xkey.display = display;
-        event.xkey.window = window;
-        event.xkey.root = DefaultRootWindow(display);
-        event.xkey.keycode = XKeysymToKeycode(display, XK_v);
-        event.xkey.state = ControlMask;
-        event.xkey.same_screen = True;
-        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
-    }
-}
-
 class X11FieldPaste : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -212,7 +198,7 @@ protected:
     }
     void pressControlV(int times) {
         for (int i = 0; i < times; ++i)
-            ::pressControlV(keys, editor->frameWindow());
+            ::sendKey(keys, editor->frameWindow(), XK_v, ControlMask);
         XFlush(keys);
     }
     bool runUntil(SelectionOwner& owner, const std::function<bool()>& done) {
