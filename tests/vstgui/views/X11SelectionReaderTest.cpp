@@ -32,6 +32,11 @@ using ZYQsonics::Testing::SelectionOwner;
 
 namespace {
 
+// How long a wait for pastes may take before it counts as failed: it ends as soon as they have
+// come (a fraction of a second), but megabytes in pieces under a sanitizer on a busy machine
+// take far longer.
+constexpr std::chrono::seconds kPatience{30};
+
 // Keeps what a field would paste of each answer.
 class PastedLines : public IClipboardReceiver {
 public:
@@ -57,14 +62,14 @@ protected:
         EXPECT_NE(reader, nullptr);
         return reader;
     }
-    // Runs the loop and the owner until done answers true; false after two seconds.
+    // Runs the loop and the owner until done answers true; false after kPatience.
     bool runUntil(SelectionOwner& owner, const std::function<bool()>& done) {
         return hostLoop->runUntil(
             [&] {
                 owner.serve();
                 return done();
             },
-            std::chrono::seconds(2));
+            kPatience);
     }
 
     ZYQsonics::Host::RunLoop* hostLoop = nullptr;
@@ -207,7 +212,7 @@ protected:
                 owner.serve();
                 return done();
             },
-            std::chrono::seconds(3));
+            kPatience);
     }
 
     Display* keys = nullptr;
