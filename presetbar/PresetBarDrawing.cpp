@@ -1,5 +1,6 @@
 #include "presetbar/PresetBarDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,4 +49,9 @@ ZYQPoint flooredCentre(const ZYQRect& rect) {
 
 bool containsClosed(const ZYQRect& rect, const ZYQPoint& point) {
     return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom;
+}
+
+ZYQRect intersection(const ZYQRect& a, const ZYQRect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
 }

@@ -23,3 +23,6 @@ ZYQPoint flooredCentre(const ZYQRect& rect);
 
 // True when the point lies in the rectangle, edges included.
 bool containsClosed(const ZYQRect& rect, const ZYQPoint& point);
+
+// The part two rectangles share (a clip narrowed to a piece of a control).
+ZYQRect intersection(const ZYQRect& a, const ZYQRect& b);

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 // The rename edit lives as long as whoever holds it (the name control, or its peer once it has
 // one); it tells the name control when it goes, so that neither frees it twice.
@@ -94,6 +95,22 @@ bool PresetBarNameControl::inEBox(const ZYQPoint& where) const {
     return containsClosed(eBox, where) && viewRect.getWidth() > kNameMinWidth;
 }
 
+// The name, shortened in the middle to the text rect by the font's widths, and clipped to the
+// rect, so that no glyph reaches the "E" box or the triangle.
+void PresetBarNameControl::drawName(ZYQDrawContext* context) {
+    char name[kZYQControlTextSize + 2];
+    std::snprintf(name, sizeof name, "%s%s", displayName, modified ? " *" : "");
+    context->setFont(gBarFontArial14);
+    const std::string shown =
+        elideMiddleToFit(name, textRect.getWidth(), [context](const char* text) { return context->getStringWidth(text); });
+    context->setFontColor(modified ? kNameModifiedTextColor : kNameTextColor);
+    ZYQRect saved;
+    context->getClipRect(saved);
+    context->setClipRect(intersection(saved, textRect));
+    context->drawString(shown.c_str(), textRect, kZYQAlignCenter);
+    context->setClipRect(saved);
+}
+
 void PresetBarNameControl::draw(ZYQDrawContext* context) {
     if (!context)
         return;
@@ -103,12 +120,7 @@ void PresetBarNameControl::draw(ZYQDrawContext* context) {
     makeRoundedRectPolygon(viewRect, kZYQDrawFilledAndStroked, context, kNameFieldRadius);
     const bool browserClosed = value < 0.5;
     if (viewRect.getWidth() > kNameMinWidth) {
-        char shown[kZYQControlTextSize + 2];
-        std::snprintf(shown, sizeof shown, "%s%s", displayName, modified ? " *" : "");
-        elideMiddle(shown, textRect.getWidth());
-        context->setFont(gBarFontArial14);
-        context->setFontColor(modified ? kNameModifiedTextColor : kNameTextColor);
-        context->drawString(shown, textRect, kZYQAlignCenter);
+        drawName(context);
         if (browserClosed) {
             const ZYQRect box{viewRect.left + 3., viewRect.top + 4., viewRect.left + 14., viewRect.top + 17.};
             context->setFillColor(eHover ? kEBoxHoverColor : kEBoxColor);

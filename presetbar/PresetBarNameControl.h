@@ -50,6 +50,7 @@ private:
     friend class PresetBarRenameEdit;
 
     bool inEBox(const ZYQPoint& where) const;
+    void drawName(ZYQDrawContext* context);
     void startRename();
     void endRename();
     bool renameEditShown() const;

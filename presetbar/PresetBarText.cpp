@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -103,6 +104,61 @@ void elideMiddle(char* text, double maxWidth) {
         std::memcpy(text + dots, "...", 4);
     }
     std::strcat(text, tail);
+}
+
+namespace {
+
+// Byte offsets of the characters of text; continuation bytes belong to the character before them.
+std::vector<size_t> characterStarts(const std::string& text) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (i == 0 || !isContinuationByte(text[i]))
+            starts.push_back(i);
+    return starts;
+}
+
+// The largest count in [0, most] for which fits holds, given that it holds for every count below
+// one for which it holds; -1 when it holds for none.
+template <typename Fits>
+int64_t largestFitting(size_t most, const Fits& fits) {
+    if (!fits(0))
+        return -1;
+    size_t low = 0;
+    size_t high = most + 1;
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return static_cast<int64_t>(low);
+}
+
+}  // namespace
+
+std::string elideMiddleToFit(const char* text, double maxWidth, const std::function<double(const char*)>& measure) {
+    if (!text)
+        return {};
+    std::vector<char> buffer(text, text + std::strlen(text) + 1);
+    elideMiddle(buffer.data(), maxWidth);
+    if (measure(buffer.data()) <= maxWidth)
+        return buffer.data();
+    const std::string name(text);
+    const std::vector<size_t> starts = characterStarts(name);
+    const size_t count = starts.size();
+    if (count == 0)
+        return {};
+    const size_t keep = std::min(kElideTail, count / 2);
+    // The first head and last tail characters with "..." between them.
+    auto joined = [&](size_t head, size_t tail) {
+        const size_t headEnd = head < count ? starts[head] : name.size();
+        const size_t tailStart = tail == 0 ? name.size() : starts[count - tail];
+        return name.substr(0, headEnd) + "..." + name.substr(tailStart);
+    };
+    auto fits = [&](const std::string& shown) { return measure(shown.c_str()) <= maxWidth; };
+    const int64_t head = largestFitting(count - keep - 1, [&](size_t h) { return fits(joined(h, keep)); });
+    if (head >= 0)
+        return joined(static_cast<size_t>(head), keep);
+    const int64_t tail = largestFitting(keep, [&](size_t t) { return fits(joined(0, t)); });
+    return tail >= 0 ? joined(0, static_cast<size_t>(tail)) : std::string();
 }
 
 void designerInitials(const char* name, char* out) {

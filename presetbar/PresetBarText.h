@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 // The width in points of a character as the bar measures names.
 int64_t presetBarCharWidth(char c);
@@ -13,6 +15,13 @@ int64_t presetBarCharWidth(char c);
 // name stay, with "..." between them. The tail shrinks when it alone is wider than the field.
 // A cut never splits a UTF-8 sequence.
 void elideMiddle(char* text, double maxWidth);
+
+// The text as elideMiddle shortens it when that fits maxWidth by measure (the font's own widths);
+// otherwise the most characters of the text's start that fit before "..." and its last characters
+// (the tail shrinking too when "..." and the tail alone are too wide). The table elideMiddle
+// measures with is narrower than the font for some characters, so a name it leaves whole or
+// shortens can still be too wide to draw.
+std::string elideMiddleToFit(const char* text, double maxWidth, const std::function<double(const char*)>& measure);
 
 // "A.", "A.B." or "A.B.C." from the first three words of name; out holds at least 8 bytes.
 void designerInitials(const char* name, char* out);

@@ -14,11 +14,6 @@ constexpr double kCircleRadius = 6.;
 // The arrow head sits in the gap of the circle between y and y + kHeadGap.
 constexpr double kHeadGap = 3.;
 
-ZYQRect intersection(const ZYQRect& a, const ZYQRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
 // A circular arrow: the circle, open on the head's side between y and y + 3, and the head.
 void drawCircularArrow(ZYQDrawContext* context, const ZYQRect& iconRect, bool headRight) {
     const double x = std::round((iconRect.left + iconRect.right) / 2.);

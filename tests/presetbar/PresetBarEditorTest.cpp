@@ -205,6 +205,65 @@ TEST_F(PresetBarEditor, StripAtRestIsDrawn) {
     EXPECT_GT(brightness(10, 30, 50, 48), 45.);
 }
 
+// A modified preset's name is drawn in a reddish brown that nothing else near the field uses:
+// every such pixel of the drawn strip must lie between the "E" box and the triangle.
+TEST_F(PresetBarEditor, LongNamesStayInsideTheirTextRect) {
+    const ZYQRect textRect{143., 3., 471., 23.};
+    const struct {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        {"short name", "Warm Bass"},
+        {"words, 220 bytes", [] {
+             std::string words;
+             while (words.size() < 220)
+                 words += "Deep ends and wide sounds ";
+             return words.substr(0, 220);
+         }()},
+        {"255 narrow-measured letters", std::string(255, 'd')},
+        {"255 wide signs", std::string(255, '%')},
+        {"254 bytes of two-byte letters", [] {
+             std::string text;
+             for (int i = 0; i < 127; ++i)
+                 text += "\xC3\xA9";  // e acute
+             return text;
+         }()},
+        {"255 bytes of three-byte letters", [] {
+             std::string text;
+             for (int i = 0; i < 85; ++i)
+                 text += "\xE6\xBC\xA2";  // a CJK ideograph
+             return text;
+         }()},
+    };
+    useManager();
+    double level = 0.1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->renameActivePreset(c.name.c_str());
+        manager->setParameter(6, level += 0.05);
+        ASSERT_TRUE(manager->isModified());
+        editor->setPresetManager(manager.get());
+        ASSERT_TRUE(openHeadless());
+        drawEditor();
+        int inside = 0;
+        for (int y = 0; y < 27; ++y)
+            for (int x = 100; x < 500; ++x) {
+                const uint32_t p = pixel(x, y);
+                const int red = p >> 16 & 0xFF;
+                const int green = p >> 8 & 0xFF;
+                if (red - green < 8)
+                    continue;
+                const bool within = x >= textRect.left && x < textRect.right && y >= textRect.top && y < textRect.bottom;
+                inside += within;
+                EXPECT_TRUE(within) << "name ink at " << x << "," << y;
+                if (!within)
+                    break;
+            }
+        EXPECT_GT(inside, 50) << "the name is drawn";
+        editor->close();
+    }
+}
+
 TEST_F(PresetBarEditor, RenameBoxTakesTheBareNameReturnCommitsEscapeCancels) {
     useManager();
     manager->renameActivePreset("Warm Bass");

@@ -97,6 +97,35 @@ TEST(ElideMiddle, NeverSplitsACharacter) {
     }
 }
 
+// With a font ten points per character (UTF-8 sequences counted once), wider than the table.
+TEST(ElideMiddleToFit, ShortensFurtherWhenTheFontIsWiderThanTheTable) {
+    auto tenPerCharacter = [](const char* text) {
+        double width = 0.;
+        for (; *text; ++text)
+            width += (static_cast<unsigned char>(*text) & 0xC0) == 0x80 ? 0. : 10.;
+        return width;
+    };
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
+    std::string accents;
+    for (int i = 0; i < 40; ++i)
+        accents += "\xC3\xA9";
+    const struct {
+        std::string text;
+        double width;
+        std::string expected;
+    } cases[] = {
+        // What the table gives already fits.
+        {"Warm Bass", 328., "Warm Bass"},
+        {accents, 100., "\xC3\xA9...\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        // The head gives way first, then the tail; nothing fits at all: empty.
+        {letters, 200., "abcdefgh...FGHIJKLMN"},
+        {letters, 100., "...HIJKLMN"},
+        {letters, 2., ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(elideMiddleToFit(c.text.c_str(), c.width, tenPerCharacter), c.expected) << c.text << " at " << c.width;
+}
+
 TEST(DesignerInitials, OneToThreeInitialsWithPoints) {
     const struct {
         const char* name;
