@@ -91,8 +91,9 @@ bool X11SelectionReader::request(ClipboardSelection which, IClipboardReceiver* r
     const Atom selection =
         which == ClipboardSelection::kPrimary ? XA_PRIMARY : XInternAtom(display, "CLIPBOARD", False);
     waiting.push_back({receiver, selection});
-    giveUpWhenLate();
     startNext();
+    // Sends the request; an answer found on the way is handed over from the run loop.
+    readEvents();
     return true;
 }
 
@@ -126,10 +127,24 @@ void X11SelectionReader::startNext() {
 void X11SelectionReader::convert() {
     XDeleteProperty(display, window, property);
     XConvertSelection(display, active.selection, target, property, window, CurrentTime);
-    XFlush(display);
 }
 
 void X11SelectionReader::onEvent() {
+    readEvents();
+    deliverAnswers();
+}
+
+void X11SelectionReader::onTimer() {
+    readEvents();
+    deliverAnswers();
+}
+
+// Sends what is asked and handles every event that has come. Xlib may move events from the
+// connection into its own queue on any call that talks to the server, where the run loop's wait
+// on the connection no longer sees them; so the last call here is an XPending that found the
+// queue empty after sending everything, and whatever comes later wakes the run loop.
+void X11SelectionReader::readEvents() {
+    giveUpWhenLate();
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
@@ -138,15 +153,8 @@ void X11SelectionReader::onEvent() {
         else if (event.type == PropertyNotify && event.xproperty.window == window &&
                  event.xproperty.state == PropertyNewValue)
             onPropertyNewValue(event.xproperty.atom);
+        giveUpWhenLate();
     }
-    giveUpWhenLate();
-    XFlush(display);
-    deliverAnswers();
-}
-
-void X11SelectionReader::onTimer() {
-    giveUpWhenLate();
-    XFlush(display);
 }
 
 void X11SelectionReader::onSelectionNotify(const void* event) {

@@ -63,6 +63,7 @@ private:
     X11SelectionReader(_XDisplay* display, const SharedPointer<X11::IRunLoop>& runLoop);
     void onEvent() override;
     void onTimer() override;
+    void readEvents();
     // Asks for the next request when none is being answered.
     void startNext();
     // Asks for the active selection in the active target.

@@ -37,6 +37,21 @@ namespace {
 // take far longer.
 constexpr std::chrono::seconds kPatience{30};
 
+// Serves the owner and runs the loop in turn until done answers true; false after kPatience.
+// The loop does not wait on the owner's connection, so it waits at most a millisecond at a time:
+// each piece of a transfer then moves on as soon as the reader has taken the one before.
+bool serveUntil(ZYQsonics::Host::RunLoop& loop, SelectionOwner& owner, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        owner.serve();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        loop.runOnce(std::chrono::milliseconds(1));
+    }
+}
+
 // Keeps what a field would paste of each answer.
 class PastedLines : public IClipboardReceiver {
 public:
@@ -62,14 +77,8 @@ protected:
         EXPECT_NE(reader, nullptr);
         return reader;
     }
-    // Runs the loop and the owner until done answers true; false after kPatience.
     bool runUntil(SelectionOwner& owner, const std::function<bool()>& done) {
-        return hostLoop->runUntil(
-            [&] {
-                owner.serve();
-                return done();
-            },
-            kPatience);
+        return serveUntil(*hostLoop, owner, done);
     }
 
     ZYQsonics::Host::RunLoop* hostLoop = nullptr;
@@ -207,12 +216,7 @@ protected:
         XFlush(keys);
     }
     bool runUntil(SelectionOwner& owner, const std::function<bool()>& done) {
-        return session->runLoop().runUntil(
-            [&] {
-                owner.serve();
-                return done();
-            },
-            kPatience);
+        return serveUntil(session->runLoop(), owner, done);
     }
 
     Display* keys = nullptr;
