@@ -1,8 +1,9 @@
 // Effect core: a bulk change made on the main thread (a state, the controller's init block), handed
 // to the audio thread without a lock. Each is a whole set of values, so only the newest waits: one
 // the audio thread has not taken yet is replaced by the next, and any number of them may arrive
-// between two blocks; the producer makes each group complete, so nothing is lost by the replacing. Producers are serialised by a mutex the audio thread never touches; there is
-// one consumer.
+// between two blocks; the producer makes each group complete, so nothing is lost by the
+// replacing. Producers are serialised by a mutex the audio thread never touches; there is one
+// consumer.
 #pragma once
 
 #include <array>

@@ -47,13 +47,6 @@ bool readAll(int fd, uint8_t* data, size_t size) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 std::string randomLetters(size_t count) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 generator{std::random_device{}()};
@@ -105,6 +98,13 @@ void syncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
 
 FileReadStatus readWholeFile(const std::string& path, size_t maxSize, std::vector<uint8_t>* out) {
     const int fd = openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK);

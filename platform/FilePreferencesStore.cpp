@@ -66,11 +66,6 @@ bool moveAside(const std::string& path) {
     return false;
 }
 
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 }  // namespace
 
 FilePreferencesStore::FilePreferencesStore(std::string filePath) : filePath_(std::move(filePath)) {}

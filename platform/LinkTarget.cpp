@@ -1,5 +1,7 @@
 #include "platform/LinkTarget.h"
 
+#include "platform/AtomicFile.h"
+
 #include <algorithm>
 #include <climits>
 #include <sys/stat.h>
@@ -11,13 +13,6 @@ namespace ZYQsonics {
 namespace {
 
 constexpr int kMaxLinks = 40;
-
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 bool readLinkText(const std::string& link, size_t size, std::string* text) {
     // Some file systems (/proc) report a size of 0 for their links.
